@@ -1,0 +1,26 @@
+// The one process-wide pseudo-random generator of the game.
+// Every game step reseeds it from the clock, so a seed source that tests replace pins
+// every draw of the step that follows.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace uGameLogic {
+
+using TSeedSource = std::function<std::uint32_t()>;
+
+// Replaces the clock as the source of seeds; an empty function restores the clock.
+void SetSeedSource(TSeedSource source);
+
+// Seeds the generator afresh from the seed source (by default the low 32 bits of the
+// steady high-resolution clock).
+void ReseedFromClock();
+
+// Seeds the generator with a given 32-bit seed.
+void SeedGenerator(std::uint32_t seed);
+
+// A uniformly drawn integer from lo to hi, both included. Requires lo <= hi.
+std::int32_t RandomBetween(std::int32_t lo, std::int32_t hi);
+
+}  // namespace uGameLogic

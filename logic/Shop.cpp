@@ -1,0 +1,40 @@
+#include "TextFormat.h"
+#include "uGameLogic.h"
+
+namespace uGameLogic {
+namespace {
+
+constexpr std::string_view kNotEnoughMoney = "У вас недостаточно денег, чтобы купить %s.";
+constexpr std::string_view kAlreadyOwned = "Вам не нужно покупать еще один %s.";
+
+void Refuse(std::string_view format, std::string_view name) {
+  WindowOps().ShowMessage(TMessageIcon::Warning, FormatText(format, {name}));
+}
+
+}  // namespace
+
+void BuySupply(std::string_view name, TInventorySlot slot, std::int32_t amount,
+               std::int32_t price) {
+  if (price > Money) {
+    Refuse(kNotEnoughMoney, name);
+    return;
+  }
+  ChangeMoney(-price);
+  Inventory[slot] += amount;
+  ShowInventoryCounts();
+}
+
+void BuyCloak(std::string_view name, TInventorySlot slot, std::int32_t price) {
+  // Ownership is checked first: a second cloak is refused even when the money is short.
+  if (Inventory[slot] > 0) {
+    Refuse(kAlreadyOwned, name);
+  } else if (price > Money) {
+    Refuse(kNotEnoughMoney, name);
+  } else {
+    ChangeMoney(-price);
+    Inventory[slot] = 1;
+    ShowInventoryCounts();
+  }
+}
+
+}  // namespace uGameLogic

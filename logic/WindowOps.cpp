@@ -1,0 +1,33 @@
+#include "WindowOps.h"
+
+#include <array>
+
+namespace uGameLogic {
+namespace {
+
+class TNoWindow final : public TWindowOps {
+ public:
+  void SetText(TControl, std::string_view) override {}
+  void SetVisible(TControl, bool) override {}
+  void ShowMessage(TMessageIcon, std::string_view) override {}
+};
+
+TNoWindow noWindow;
+TWindowOps* current = &noWindow;
+
+constexpr std::array<std::string_view, 11> kControlNames = {
+    "lblMessage", "lblScore", "lblCredits", "lblCredits2", "lblArrows", "lblOil",
+    "BitBtn1",    "BitBtn2",  "BitBtn8",    "ShopPanel",   "Label6",
+};
+
+}  // namespace
+
+std::string_view ControlName(TControl control) {
+  return kControlNames.at(static_cast<std::size_t>(control));
+}
+
+void SetWindowOps(TWindowOps* ops) { current = ops != nullptr ? ops : &noWindow; }
+
+TWindowOps& WindowOps() { return *current; }
+
+}  // namespace uGameLogic

@@ -1,0 +1,47 @@
+// The three window operations the game logic may use, over the controls it may touch.
+// The logic never sees a widget: the form implements TWindowOps and registers itself;
+// tests register a recording fake instead.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace uGameLogic {
+
+// Controls of frmGame that the logic and the shop write to.
+enum class TControl : std::uint8_t {
+  lblMessage,
+  lblScore,
+  lblCredits,
+  lblCredits2,
+  lblArrows,
+  lblOil,
+  BitBtn1,
+  BitBtn2,
+  BitBtn8,
+  ShopPanel,
+  Label6,
+};
+
+// The name of a control as it appears in the window description ("lblMessage").
+std::string_view ControlName(TControl control);
+
+enum class TMessageIcon : std::uint8_t { Warning, Information };
+
+class TWindowOps {
+ public:
+  virtual ~TWindowOps() = default;
+  // Sets the caption or text of a label or button; labels that fit their text resize at once.
+  virtual void SetText(TControl control, std::string_view text) = 0;
+  virtual void SetVisible(TControl control, bool visible) = 0;
+  // A modal box owned by the window, captioned with the application title, one OK button.
+  // Returns when the player has closed it.
+  virtual void ShowMessage(TMessageIcon icon, std::string_view text) = 0;
+};
+
+// Registers the window the logic writes to; nullptr unregisters it. With no window registered
+// the operations do nothing, so the logic never writes through a dangling pointer.
+void SetWindowOps(TWindowOps* ops);
+TWindowOps& WindowOps();
+
+}  // namespace uGameLogic
