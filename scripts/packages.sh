@@ -1,0 +1,13 @@
+# The Debian packages each command needs; sourced by run.sh and test.sh.
+# shellcheck shell=bash
+BUILD_PACKAGES=(
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libjpeg62-turbo-dev libpcg-cpp-dev
+  fonts-liberation2
+)
+TEST_PACKAGES=(
+  "${BUILD_PACKAGES[@]}"
+  libgtest-dev libbenchmark-dev
+  xvfb xauth
+)
