@@ -1,0 +1,45 @@
+#include "FormDescription.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QLabel>
+#include <QPalette>
+#include <QVariant>
+
+#include "GlyphIcon.h"
+
+namespace {
+
+void ApplyOne(QWidget* widget) {
+  if (const QVariant pixels = widget->property("pixelSize"); pixels.isValid()) {
+    QFont font = widget->font();
+    font.setPixelSize(pixels.toInt());
+    widget->setFont(font);
+  }
+  if (const QVariant colour = widget->property("textColour"); colour.isValid()) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour.value<QColor>());
+    widget->setPalette(palette);
+  }
+  if (const QVariant glyph = widget->property("glyph"); glyph.isValid()) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      button->setIcon(LoadGlyphIcon(glyph.toString()));
+    }
+  }
+  FitToText(widget);
+}
+
+}  // namespace
+
+void ApplyFormDescription(QWidget* root) {
+  ApplyOne(root);
+  for (QWidget* child : root->findChildren<QWidget*>()) ApplyOne(child);
+}
+
+void FitToText(QWidget* widget) {
+  if (!widget->property("fitText").toBool()) return;
+  widget->resize(widget->sizeHint());
+  if (const QVariant right = widget->property("rightEdge"); right.isValid()) {
+    widget->move(right.toInt() - widget->width(), widget->y());
+  }
+}

@@ -1,0 +1,16 @@
+// Applies the parts of a window description that uic cannot express, kept in the .ui as
+// dynamic properties of each widget:
+//   pixelSize  (int)     font height in pixels, as the layout was drawn at 96 dpi
+//   textColour (QColor)  colour of a label's text
+//   glyph      (string)  resource path of a button's glyph strip
+//   fitText    (bool)    the label's size follows its text, its left edge fixed
+//   rightEdge  (int)     with fitText: the right edge stays here instead of the left
+#pragma once
+
+class QWidget;
+
+// Walks root and all its descendants once.
+void ApplyFormDescription(QWidget* root);
+
+// Resizes a label that fits its text after its text changed; other widgets are untouched.
+void FitToText(QWidget* widget);

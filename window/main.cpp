@@ -1,0 +1,53 @@
+// Start-up: the application titled "Gloamrun", its window, and the event loop until the
+// window is closed. Nothing is read or saved.
+#include <QApplication>
+#include <QIcon>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+
+#include "uGame.h"
+
+namespace {
+
+// Messages Qt gives while it opens the display: held back, so that a missing display is
+// reported in one plain line instead of an abort trace, and passed on once the window
+// system is up. The platform plugin's own complaints are dropped; the line says it all.
+QStringList heldBack;
+
+void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "gloamrun: cannot open a window: no display is available%s\n",
+                 qEnvironmentVariableIsEmpty("DISPLAY") ? " (DISPLAY is not set)" : "");
+    std::_Exit(EXIT_FAILURE);
+  }
+  const bool platform = context.category != nullptr && qstrncmp(context.category, "qt.qpa", 6) == 0;
+  if (!platform) heldBack.append(message);
+}
+
+QIcon ApplicationIcon() {
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64}) {
+    icon.addFile(QStringLiteral(":/icons/gloamrun-%1.png").arg(size), QSize(size, size));
+  }
+  return icon;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const QtMessageHandler standard = qInstallMessageHandler(StartupMessages);
+  QApplication app(argc, argv);
+  qInstallMessageHandler(standard);
+  for (const QString& message : std::as_const(heldBack)) qWarning("%s", qUtf8Printable(message));
+  heldBack.clear();
+
+  QApplication::setApplicationName(QStringLiteral("Gloamrun"));
+  QApplication::setApplicationVersion(QStringLiteral(GLOAMRUN_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral("gloamrun"));
+  QApplication::setWindowIcon(ApplicationIcon());
+
+  TfrmGame frmGame;
+  frmGame.show();
+  return QApplication::exec();
+}

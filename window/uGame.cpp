@@ -1,0 +1,196 @@
+#include "uGame.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "FormDescription.h"
+#include "JpegDecoder.h"
+#include "uGameLogic.h"
+#include "ui_ShopPanel.h"
+#include "ui_uGame.h"
+
+using uGameLogic::TControl;
+using uGameLogic::TMessageIcon;
+
+// The pictures, glyphs and icons live in this static library; the call keeps the linker
+// from dropping them from the program. Outside any namespace, as the macro requires.
+static void InitResources() {
+  Q_INIT_RESOURCE(gloamrun);
+}
+
+TfrmGame::TfrmGame(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfrmGame>()) {
+  InitResources();
+  ui->setupUi(this);
+  ApplyFormDescription(this);
+  setFixedSize(686, 621);
+  move(226, 174);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+  setAutoFillBackground(true);
+  ShowTitlePicture();
+
+  connect(ui->BitBtn1, &QPushButton::clicked, this, &TfrmGame::BitBtn1Click);
+  connect(ui->BitBtn2, &QPushButton::clicked, this, &TfrmGame::BitBtn2Click);
+  connect(ui->BitBtn8, &QPushButton::clicked, this, &TfrmGame::BitBtn8Click);
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { MarkDefaultButton(now); });
+  // BitBtn1, first in the tab order, holds the focus when the window is first activated.
+  ui->BitBtn1->setFocus(Qt::OtherFocusReason);
+  MarkDefaultButton(ui->BitBtn1);
+
+  uGameLogic::SetWindowOps(this);
+  FormCreate();
+}
+
+TfrmGame::~TfrmGame() {
+  if (&uGameLogic::WindowOps() == this) uGameLogic::SetWindowOps(nullptr);
+}
+
+void TfrmGame::FormCreate() {
+  uGameLogic::InitTexts();
+  uGameLogic::NewGame();
+}
+
+void TfrmGame::ShowTitlePicture() {
+  // Decoded and scaled once, at the size it is shown: proportions kept, from the top-left,
+  // the strip below it left black. A picture that cannot be decoded leaves the box black.
+  const TJpegResult title = DecodeJpegResource(QStringLiteral(":/pictures/title.jpg"));
+  if (title.image.isNull()) {
+    qWarning("Gloamrun: title picture not shown: %s", qUtf8Printable(title.error));
+    return;
+  }
+  const QSize shown = title.image.size().scaled(ui->Image1->size(), Qt::KeepAspectRatio);
+  ui->Image1->setPixmap(QPixmap::fromImage(
+      title.image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+}
+
+void TfrmGame::BitBtn1Click() {
+  ui->BitBtn8->show();
+  uGameLogic::TakeAction();
+  PassFocus(ui->BitBtn2->isHidden() ? ui->BitBtn1 : ui->BitBtn2);
+}
+
+void TfrmGame::BitBtn2Click() {
+  uGameLogic::SkipEncounter();
+  if (ui->BitBtn2->isHidden()) PassFocus(ui->BitBtn1);
+}
+
+// The button takes the real keyboard focus, so Enter and Space both press the button that
+// is drawn as focused.
+void TfrmGame::PassFocus(QPushButton* button) {
+  button->setFocus(Qt::OtherFocusReason);
+}
+
+QPushButton* TfrmGame::DefaultButton() const {
+  return ShopIsOpen() ? qobject_cast<QPushButton*>(Control("BitBtn7")) : ui->BitBtn2;
+}
+
+// The focused push button is drawn as the default button; with anything else focused the
+// window's default button is.
+void TfrmGame::MarkDefaultButton(QWidget* focused) {
+  auto* focusedButton = qobject_cast<QPushButton*>(focused);
+  if (focusedButton != nullptr && focusedButton->window() != this) return;
+  QPushButton* chosen = focusedButton != nullptr ? focusedButton : DefaultButton();
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setDefault(button == chosen);
+}
+
+void TfrmGame::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  auto* target = qobject_cast<QPushButton*>(focusWidget());
+  if (target == nullptr) target = DefaultButton();
+  if (target != nullptr && target->isVisible() && target->isEnabled()) target->click();
+  event->accept();
+}
+
+QWidget* TfrmGame::Control(const char* name) const {
+  return findChild<QWidget*>(QLatin1String(name));
+}
+
+QLabel* TfrmGame::LabelFor(TControl control) const {
+  switch (control) {
+    case TControl::lblMessage:
+      return ui->lblMessage;
+    case TControl::lblScore:
+      return ui->lblScore;
+    case TControl::lblCredits:
+      return ui->lblCredits;
+    case TControl::lblArrows:
+      return ui->lblArrows;
+    case TControl::lblOil:
+      return ui->lblOil;
+    default:
+      return nullptr;
+  }
+}
+
+void TfrmGame::SetText(TControl control, std::string_view text) {
+  const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  if (QLabel* label = LabelFor(control)) {
+    label->setText(value);
+    FitToText(label);
+    return;
+  }
+  switch (control) {
+    case TControl::BitBtn1:
+      ui->BitBtn1->setText(value);
+      break;
+    case TControl::BitBtn2:
+      ui->BitBtn2->setText(value);
+      break;
+    case TControl::BitBtn8:
+      ui->BitBtn8->setText(value);
+      break;
+    case TControl::lblCredits2:
+      if (QWidget* credits = Control("lblCredits2")) {
+        static_cast<QLabel*>(credits)->setText(value);
+        FitToText(credits);
+      }
+      break;
+    case TControl::Label6:
+      ShowDescription(value);
+      break;
+    default:
+      break;  // the panel's caption is never seen
+  }
+}
+
+void TfrmGame::SetVisible(TControl control, bool visible) {
+  switch (control) {
+    case TControl::ShopPanel:
+      visible ? OpenShop() : CloseShop();
+      break;
+    case TControl::BitBtn2:
+      ui->BitBtn2->setVisible(visible);
+      break;
+    case TControl::BitBtn8:
+      ui->BitBtn8->setVisible(visible);
+      break;
+    default:
+      if (QLabel* label = LabelFor(control)) label->setVisible(visible);
+      break;
+  }
+}
+
+void TfrmGame::SetMessageBoxHandler(TMessageBoxFn handler) {
+  messageBox = std::move(handler);
+}
+
+void TfrmGame::ShowMessage(TMessageIcon icon, std::string_view text) {
+  // The game's texts break lines with CR LF; a Qt label wants LF alone.
+  QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  value.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  if (messageBox) {
+    messageBox(icon, value);
+    return;
+  }
+  QMessageBox box(icon == TMessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
+                  QGuiApplication::applicationDisplayName(), value, QMessageBox::Ok, this);
+  box.exec();
+}

@@ -1,0 +1,171 @@
+// The shop panel of frmGame: built when it first opens, it covers the whole client area;
+// while it is shown the main area beneath is hidden too, so Tab, Enter and Space reach only
+// the panel's controls and nothing in the main area happens unseen.
+#include <QApplication>
+#include <QEvent>
+#include <QPushButton>
+
+#include "FormDescription.h"
+#include "HintTimer.h"
+#include "JpegDecoder.h"
+#include "TextFormat.h"
+#include "uGame.h"
+#include "uGameLogic.h"
+#include "ui_ShopPanel.h"
+#include "ui_uGame.h"
+
+using uGameLogic::TControl;
+using uGameLogic::TMessageIcon;
+
+namespace {
+
+constexpr int kShopMinimumMoney = 500;
+constexpr std::string_view kTooPoorForShop =
+    "Вы решили не смешить людей и не ходить в магазин с такой маленькой суммой денег\r\n"
+    "(требуется как минимум $500 для посещения Магазина).";
+constexpr std::string_view kInventoryFormat =
+    "Содержимое вашего инвентаря:\r\n\r\nСтрелы: %d\r\nФляги с маслом: %d\r\n";
+constexpr std::string_view kMasterCloakLine = "Плащ вора\r\n";
+constexpr std::string_view kCloakLine = "Плащ\r\n";
+
+// The description line of a button: its own, or its hint without the closing full stop.
+QString DescriptionOf(const QWidget* button) {
+  if (const QVariant own = button->property("description"); own.isValid()) return own.toString();
+  QString hint = button->toolTip();
+  if (hint.endsWith(QLatin1Char('.'))) hint.chop(1);
+  return hint;
+}
+
+}  // namespace
+
+bool TfrmGame::ShopIsOpen() const {
+  return shopPanel != nullptr && !shopPanel->isHidden();
+}
+
+void TfrmGame::BitBtn8Click() {
+  if (uGameLogic::Money >= kShopMinimumMoney) {
+    SetVisible(TControl::ShopPanel, true);
+  } else {
+    ShowMessage(TMessageIcon::Warning, kTooPoorForShop);
+  }
+}
+
+void TfrmGame::BitBtn7Click() {
+  SetVisible(TControl::ShopPanel, false);
+}
+
+void TfrmGame::BitBtn3Click() {
+  uGameLogic::BuySupply("стрелы", uGameLogic::invArrows, 5, 500);
+}
+void TfrmGame::BitBtn4Click() {
+  uGameLogic::BuySupply("флягу с маслом", uGameLogic::invOilFlasks, 1, 1500);
+}
+void TfrmGame::BitBtn5Click() {
+  uGameLogic::BuyCloak("плащ", uGameLogic::invCloak, 4000);
+}
+void TfrmGame::BitBtn6Click() {
+  uGameLogic::BuyCloak("плащ вора", uGameLogic::invMasterCloak, 10000);
+}
+
+void TfrmGame::BitBtn9Click() {
+  using uGameLogic::Inventory;
+  std::string text = uGameLogic::FormatText(
+      kInventoryFormat, {Inventory[uGameLogic::invArrows], Inventory[uGameLogic::invOilFlasks]});
+  // At most one cloak is listed, the master cloak first.
+  if (Inventory[uGameLogic::invMasterCloak] > 0) {
+    text += kMasterCloakLine;
+  } else if (Inventory[uGameLogic::invCloak] > 0) {
+    text += kCloakLine;
+  }
+  ShowMessage(TMessageIcon::Information, text);
+}
+
+void TfrmGame::BuildShopPanel() {
+  shopPanel = new QWidget(this);
+  shop = std::make_unique<Ui::TShopPanel>();
+  shop->setupUi(shopPanel);
+  shopPanel->hide();
+  ApplyFormDescription(shopPanel);
+  QPalette black = shopPanel->palette();
+  black.setColor(QPalette::Window, Qt::black);
+  shopPanel->setPalette(black);
+
+  // Decoded now, not at start-up, so the shop costs nothing until it is first used.
+  const TJpegResult picture = DecodeJpegResource(QStringLiteral(":/pictures/shop.jpg"));
+  if (!picture.image.isNull()) {
+    shop->Image2->setPixmap(QPixmap::fromImage(picture.image));
+  } else {
+    qWarning("Gloamrun: shop picture not shown: %s", qUtf8Printable(picture.error));
+  }
+  shop->lblCredits2->setText(ui->lblCredits->text());
+  FitToText(shop->lblCredits2);
+  shop->Label6->setText(description);
+
+  connect(shop->BitBtn3, &QPushButton::clicked, this, &TfrmGame::BitBtn3Click);
+  connect(shop->BitBtn4, &QPushButton::clicked, this, &TfrmGame::BitBtn4Click);
+  connect(shop->BitBtn5, &QPushButton::clicked, this, &TfrmGame::BitBtn5Click);
+  connect(shop->BitBtn6, &QPushButton::clicked, this, &TfrmGame::BitBtn6Click);
+  connect(shop->BitBtn7, &QPushButton::clicked, this, &TfrmGame::BitBtn7Click);
+  connect(shop->BitBtn9, &QPushButton::clicked, this, &TfrmGame::BitBtn9Click);
+
+  // Moves over the labels are swallowed by them, so pointing at a label changes nothing.
+  for (QWidget* tracked :
+       {shopPanel, static_cast<QWidget*>(shop->Image2), static_cast<QWidget*>(shop->BitBtn3),
+        static_cast<QWidget*>(shop->BitBtn4), static_cast<QWidget*>(shop->BitBtn5),
+        static_cast<QWidget*>(shop->BitBtn6), static_cast<QWidget*>(shop->BitBtn7),
+        static_cast<QWidget*>(shop->BitBtn9)}) {
+    tracked->setMouseTracking(true);
+    tracked->installEventFilter(this);
+  }
+  // Installed after the form's filter, so it sees each move before the form consumes it.
+  auto* hints = new THintTimer(shopPanel);
+  for (QWidget* buy : {shop->BitBtn3, shop->BitBtn4, shop->BitBtn5, shop->BitBtn6}) {
+    hints->Watch(buy);
+  }
+}
+
+void TfrmGame::OpenShop() {
+  if (ShopIsOpen()) return;
+  if (shopPanel == nullptr) BuildShopPanel();
+  focusBeforeShop = focusWidget();
+  ui->MainArea->hide();
+  shopPanel->show();
+  shopPanel->raise();
+  shop->BitBtn7->setFocus(Qt::OtherFocusReason);
+  MarkDefaultButton(shop->BitBtn7);
+}
+
+void TfrmGame::CloseShop() {
+  if (!ShopIsOpen()) return;
+  shopPanel->hide();
+  ui->MainArea->show();
+  // Back to the control that opened the shop, or to the main button if it is gone.
+  QWidget* back = focusBeforeShop;
+  if (back == nullptr || back->isHidden() || !back->isEnabled()) back = ui->BitBtn1;
+  back->setFocus(Qt::OtherFocusReason);
+  MarkDefaultButton(back);
+}
+
+void TfrmGame::ShowDescription(const QString& text) {
+  description = text;
+  if (shop != nullptr) shop->Label6->setText(text);
+}
+
+bool TfrmGame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove && shop != nullptr) return FilterShopEvent(watched, event);
+  return QWidget::eventFilter(watched, event);
+}
+
+// The MouseMove handlers of the panel: buttons write their description, the picture and the
+// bare panel clear it. A button's move is consumed, so it never reaches the panel beneath.
+bool TfrmGame::FilterShopEvent(QObject* watched, QEvent*) {
+  if (watched == shopPanel || watched == shop->Image2) {
+    ShowDescription(QString());
+    return false;
+  }
+  if (auto* button = qobject_cast<QPushButton*>(watched)) {
+    ShowDescription(DescriptionOf(button));
+    return true;
+  }
+  return false;
+}
