@@ -4,7 +4,9 @@
 namespace uGameLogic {
 namespace {
 
-void SetText(TControl control, std::string_view text) { WindowOps().SetText(control, text); }
+void SetText(TControl control, std::string_view text) {
+  WindowOps().SetText(control, text);
+}
 
 // A victim or an enemy waits for a decision: the main button acts, the skip button passes.
 void OfferDecision(std::string_view sighting, std::string_view prompt,
@@ -36,8 +38,7 @@ void RollEnemy() {
   const std::int32_t penaltyBase = RandomBetween(25, 75);
   CurrentState.Penalty = penaltyBase + RandomBetween(2, 5) * CurrentState.Difficulty;
   const std::string& seen = Texts.EnemySeen[RandomBetween(0, 2)];
-  OfferDecision(FormatText(seen, {CurrentState.Name, level}), Texts.FightPrompt,
-                kCaptionAttack);
+  OfferDecision(FormatText(seen, {CurrentState.Name, level}), Texts.FightPrompt, kCaptionAttack);
 }
 
 void RollVictim() {

@@ -20,16 +20,22 @@ std::uint32_t ClockSeed() {
 
 }  // namespace
 
-void SetSeedSource(TSeedSource source) { seedSource = std::move(source); }
+void SetSeedSource(TSeedSource source) {
+  seedSource = std::move(source);
+}
 
-void ReseedFromClock() { SeedGenerator(seedSource ? seedSource() : ClockSeed()); }
+void ReseedFromClock() {
+  SeedGenerator(seedSource ? seedSource() : ClockSeed());
+}
 
-void SeedGenerator(std::uint32_t seed) { generator.seed(seed); }
+void SeedGenerator(std::uint32_t seed) {
+  generator.seed(seed);
+}
 
 std::int32_t RandomBetween(std::int32_t lo, std::int32_t hi) {
   const std::uint64_t span = static_cast<std::uint64_t>(std::int64_t{hi} - lo) + 1;
-  const std::uint32_t offset = span > UINT32_MAX ? generator()
-                                                 : generator(static_cast<std::uint32_t>(span));
+  const std::uint32_t offset =
+      span > UINT32_MAX ? generator() : generator(static_cast<std::uint32_t>(span));
   return static_cast<std::int32_t>(std::int64_t{lo} + offset);
 }
 

@@ -26,8 +26,12 @@ std::string_view ControlName(TControl control) {
   return kControlNames.at(static_cast<std::size_t>(control));
 }
 
-void SetWindowOps(TWindowOps* ops) { current = ops != nullptr ? ops : &noWindow; }
+void SetWindowOps(TWindowOps* ops) {
+  current = ops != nullptr ? ops : &noWindow;
+}
 
-TWindowOps& WindowOps() { return *current; }
+TWindowOps& WindowOps() {
+  return *current;
+}
 
 }  // namespace uGameLogic

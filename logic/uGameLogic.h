@@ -56,10 +56,10 @@ struct recStringsArray {
 };
 
 extern recStringsArray Texts;
-extern std::int32_t VictimChance;  // percent threshold for a victim, 50..90 for a game
-extern std::int32_t EnemyChance;   // percent threshold for an enemy, 30..50 for a game
-extern std::int32_t Money;         // never below 0
-extern std::int32_t Score;         // may fall below 0; held within the 32-bit range
+extern std::int32_t VictimChance;              // percent threshold for a victim, 50..90 for a game
+extern std::int32_t EnemyChance;               // percent threshold for an enemy, 30..50 for a game
+extern std::int32_t Money;                     // never below 0
+extern std::int32_t Score;                     // may fall below 0; held within the 32-bit range
 extern std::array<std::int32_t, 4> Inventory;  // by TInventorySlot; cloaks hold 0 or 1
 extern recCurrentState CurrentState;
 
@@ -96,8 +96,7 @@ void SkipEncounter();
 void NewEncounter();
 
 // Buys amount units for price, or warns that the money is short.
-void BuySupply(std::string_view name, TInventorySlot slot, std::int32_t amount,
-               std::int32_t price);
+void BuySupply(std::string_view name, TInventorySlot slot, std::int32_t amount, std::int32_t price);
 // Buys a cloak for price, or warns that one is owned already or that the money is short.
 void BuyCloak(std::string_view name, TInventorySlot slot, std::int32_t price);
 
