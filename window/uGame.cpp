@@ -47,6 +47,8 @@ TfrmGame::TfrmGame(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::T
 }
 
 TfrmGame::~TfrmGame() {
+  // Closing the window moves the focus while its controls are being destroyed.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   if (&uGameLogic::WindowOps() == this) uGameLogic::SetWindowOps(nullptr);
 }
 
