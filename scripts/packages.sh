@@ -10,4 +10,5 @@ TEST_PACKAGES=(
   "${BUILD_PACKAGES[@]}"
   libgtest-dev libbenchmark-dev
   xvfb xauth
+  desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
 )

@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
 
   QApplication::setApplicationName(QStringLiteral("Gloamrun"));
   QApplication::setApplicationVersion(QStringLiteral(GLOAMRUN_VERSION));
-  QGuiApplication::setDesktopFileName(QStringLiteral("gloamrun"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gloamrun.Gloamrun"));
   QApplication::setWindowIcon(ApplicationIcon());
 
   TfrmGame frmGame;

@@ -1,0 +1,3 @@
+# The application id of Gloamrun: the name of the desktop entry, the metainfo file and the
+# installed icons (resources/linux/<id>.*), and the desktop file name the window sets.
+set(GLOAMRUN_APP_ID io.github.gloamrun.Gloamrun)

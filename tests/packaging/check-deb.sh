@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack into a scratch directory, unpacks it into a scratch
+# root and checks its files and control fields, then starts the unpacked game on Qt's
+# offscreen platform and checks that it is still running two seconds later.
+# Usage: check-deb.sh <cpack> <CPackConfig.cmake> <scratch dir> <application id> <version>
+set -euo pipefail
+cpack=$1 config=$2 scratch=$3 app_id=$4 version=$5
+
+for tool in dpkg-deb file; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is missing"
+    exit 77
+  fi
+done
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rm -rf "$scratch"
+mkdir -p "$scratch/out" "$scratch/root"
+
+echo "== cpack -G DEB"
+"$cpack" -G DEB --config "$config" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 \
+  || { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
+debs=("$scratch"/out/*.deb)
+if ((${#debs[@]} != 1)) || [[ ! -f ${debs[0]} ]]; then
+  fail "expected one .deb in $scratch/out, found: ${debs[*]}"
+fi
+deb=${debs[0]}
+arch=$(dpkg-deb -f "$deb" Architecture)
+[[ $(basename "$deb") == "gloamrun_${version}_${arch}.deb" ]] || fail "package file is $(basename "$deb")"
+basename "$deb"
+
+echo "== control fields"
+dpkg-deb -f "$deb"
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == gloamrun ]] || fail "Package is '$(field Package)'"
+[[ $(field Version) == "$version" ]] || fail "Version is '$(field Version)', expected $version"
+[[ $(field Section) == games ]] || fail "Section is '$(field Section)'"
+[[ -n $(field Maintainer) ]] || fail "no Maintainer"
+[[ -n $(field Description) ]] || fail "no Description"
+depends=$(field Depends)
+for pkg in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo fonts-liberation2; do
+  [[ ", $depends," =~ ,\ ${pkg}[\ ,] ]] || fail "Depends lacks $pkg: $depends"
+done
+
+echo "== files"
+dpkg-deb -x "$deb" "$scratch/root"
+usr=$scratch/root/usr
+expected=(
+  "bin/gloamrun"
+  "share/applications/$app_id.desktop"
+  "share/metainfo/$app_id.metainfo.xml"
+  "share/icons/hicolor/scalable/apps/$app_id.svg"
+)
+for size in 16 24 32 48 64; do expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png"); done
+for path in "${expected[@]}"; do
+  [[ -f $usr/$path && -s $usr/$path ]] || fail "missing /usr/$path"
+  echo "/usr/$path"
+done
+[[ -x $usr/bin/gloamrun ]] || fail "/usr/bin/gloamrun is not executable"
+file -b "$usr/bin/gloamrun" | grep -q '^ELF .*executable' \
+  || fail "/usr/bin/gloamrun is not an ELF executable: $(file -b "$usr/bin/gloamrun")"
+for size in 16 24 32 48 64; do
+  icon=$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+  file -b "$icon" | grep -q "^PNG image data, $size x $size," \
+    || fail "$icon is not a $size x $size PNG: $(file -b "$icon")"
+done
+file -b "$usr/share/icons/hicolor/scalable/apps/$app_id.svg" | grep -qi 'SVG' || fail "the scalable icon is not SVG"
+# Nothing outside /usr, and nothing unexpected in it.
+unexpected=$(cd "$scratch/root" && find . -type f ! -path './usr/*')
+[[ -z $unexpected ]] || fail "files outside /usr: $unexpected"
+count=$(cd "$usr" && find . -type f | wc -l)
+((count == ${#expected[@]})) || fail "the package holds $count files, expected ${#expected[@]}: $(cd "$usr" && find . -type f)"
+# The desktop entry names the installed program and icon.
+grep -qx "Exec=gloamrun" "$usr/share/applications/$app_id.desktop" || fail "the desktop entry's Exec is not gloamrun"
+grep -qx "Icon=$app_id" "$usr/share/applications/$app_id.desktop" || fail "the desktop entry's Icon is not $app_id"
+# The installed tree as software centres see it: metainfo, desktop entry and icon together.
+if command -v appstreamcli >/dev/null; then
+  status=0
+  report=$(appstreamcli validate-tree --no-net "$scratch/root" 2>&1) || status=$?
+  echo "$report"
+  ((status == 0)) || fail "appstreamcli validate-tree failed (status $status)"
+  if grep -qE '^[EW]: ' <<<"$report"; then fail "appstreamcli validate-tree reported errors or warnings"; fi
+else
+  echo "(appstreamcli is missing: the installed tree is not validated)"
+fi
+
+echo "== start the unpacked game (offscreen)"
+mkdir -m 700 "$scratch/runtime"
+log=$scratch/gloamrun.log
+QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR=$scratch/runtime \
+  "$usr/bin/gloamrun" >"$log" 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+sleep 2
+if ! kill -0 "$pid" 2>/dev/null; then
+  status=0
+  wait "$pid" || status=$?
+  cat "$log" >&2
+  fail "the game exited within 2 seconds (status $status)"
+fi
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+if [[ -s $log ]]; then
+  echo "-- its output:"
+  cat "$log"
+fi
+echo "OK: $(basename "$deb")"
