@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LogicFixture.h"
 #include "RecordingWindow.h"
 #include "TextFormat.h"
 #include "uGameLogic.h"
@@ -80,21 +81,8 @@ std::int32_t ShownLevel(const recCurrentState& s) {
 
 // ---- Fixture ------------------------------------------------------------------------------
 
-// Fresh texts, a new game from a pinned seed and a recording window for every test; the clock
-// is the seed source again afterwards.
-class EngineTest : public testing::Test {
+class EngineTest : public LogicTest {
  protected:
-  void SetUp() override {
-    InitTexts();
-    PinSeed(20240611);
-    NewGame();
-  }
-  void TearDown() override { SetSeedSource({}); }
-
-  // Every reseed of the steps that follow uses this seed.
-  static void PinSeed(std::uint32_t seed) {
-    SetSeedSource([seed] { return seed; });
-  }
   // Reseeds use 0, 1, 2, ... in turn, as a clock read at every step would give nearby seeds.
   static void CountSeeds() {
     SetSeedSource([next = std::uint32_t{0}]() mutable { return next++; });
@@ -132,8 +120,6 @@ class EngineTest : public testing::Test {
   static void PendVictim(std::int32_t difficulty, std::int32_t reward, std::int32_t type = 5) {
     CurrentState = {ekVictim, difficulty, type, Texts.Victims[type], reward, 0};
   }
-
-  RecordingWindow window;
 };
 
 const std::string kNext = SetTextCall(TControl::BitBtn1, kCaptionNext);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "LogicFixture.h"
 #include "RecordingWindow.h"
 #include "uGameLogic.h"
 
@@ -23,24 +24,7 @@ using testing::ElementsAreArray;
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
-// Fresh texts, a new game from a pinned seed and a recording window for every test; the clock
-// is the seed source again afterwards.
-class GameStateTest : public testing::Test {
- protected:
-  void SetUp() override {
-    InitTexts();
-    PinSeed(20240611);
-    NewGame();
-  }
-  void TearDown() override { SetSeedSource({}); }
-
-  // Every reseed of the steps that follow uses this seed.
-  static void PinSeed(std::uint32_t seed) {
-    SetSeedSource([seed] { return seed; });
-  }
-
-  RecordingWindow window;
-};
+class GameStateTest : public LogicTest {};
 
 std::string SetTextCall(TControl control, const std::string& text) {
   return "setText " + std::string(ControlName(control)) + " \"" + text + "\"";
