@@ -3,7 +3,7 @@
 BUILD_PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libjpeg62-turbo-dev libpcg-cpp-dev
+  libjpeg62-turbo-dev libpcg-cpp-dev libfontconfig-dev
   fonts-liberation2
 )
 TEST_PACKAGES=(

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "GlyphIcon.h"
+#include "StartupPrefetch.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ void ApplyOne(QWidget* widget) {
   if (const QVariant pixels = widget->property("pixelSize"); pixels.isValid()) {
     QFont font = widget->font();
     font.setPixelSize(pixels.toInt());
+    font.setFamilies({StartupPrefetch::InstalledFamily(font.family())});
     widget->setFont(font);
   }
   if (const QVariant colour = widget->property("textColour"); colour.isValid()) {

@@ -2,6 +2,8 @@
 
 #include <QPixmap>
 
+#include "ImageFile.h"
+
 namespace {
 
 // Compares colours, not palette indices: one colour may stand under two indices.
@@ -28,7 +30,7 @@ TGlyphImages SplitGlyph(const QImage& strip) {
 }
 
 QIcon LoadGlyphIcon(const QString& path) {
-  const TGlyphImages glyph = SplitGlyph(QImage(path));
+  const TGlyphImages glyph = SplitGlyph(ReadImage(path, "BMP"));
   if (glyph.normal.isNull()) return {};
   QIcon icon;
   icon.addPixmap(QPixmap::fromImage(glyph.normal), QIcon::Normal);

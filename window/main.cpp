@@ -2,10 +2,13 @@
 // window is closed. Nothing is read or saved.
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 
+#include "ImageFile.h"
+#include "StartupPrefetch.h"
 #include "uGame.h"
 
 namespace {
@@ -27,8 +30,10 @@ void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QS
 
 QIcon ApplicationIcon() {
   QIcon icon;
+  // Not QIcon::addFile, which loads every image plugin to probe the format.
   for (const int size : {16, 24, 32, 48, 64}) {
-    icon.addFile(QStringLiteral(":/icons/gloamrun-%1.png").arg(size), QSize(size, size));
+    icon.addPixmap(
+        QPixmap::fromImage(ReadImage(QStringLiteral(":/icons/gloamrun-%1.png").arg(size), "PNG")));
   }
   return icon;
 }
@@ -36,6 +41,7 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  StartupPrefetch::Start();
   const QtMessageHandler standard = qInstallMessageHandler(StartupMessages);
   QApplication app(argc, argv);
   qInstallMessageHandler(standard);
@@ -47,6 +53,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gloamrun.Gloamrun"));
   QApplication::setWindowIcon(ApplicationIcon());
 
+  StartupPrefetch::AwaitFonts();
   TfrmGame frmGame;
   frmGame.show();
   return QApplication::exec();

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 
 #include "FormDescription.h"
-#include "JpegDecoder.h"
+#include "GameResources.h"
+#include "StartupPrefetch.h"
 #include "uGameLogic.h"
 #include "ui_ShopPanel.h"
 #include "ui_uGame.h"
@@ -14,14 +16,8 @@
 using uGameLogic::TControl;
 using uGameLogic::TMessageIcon;
 
-// The pictures, glyphs and icons live in this static library; the call keeps the linker
-// from dropping them from the program. Outside any namespace, as the macro requires.
-static void InitResources() {
-  Q_INIT_RESOURCE(gloamrun);
-}
-
 TfrmGame::TfrmGame(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfrmGame>()) {
-  InitResources();
+  RegisterGameResources();
   ui->setupUi(this);
   ApplyFormDescription(this);
   setFixedSize(686, 621);
@@ -60,14 +56,21 @@ void TfrmGame::FormCreate() {
 void TfrmGame::ShowTitlePicture() {
   // Decoded and scaled once, at the size it is shown: proportions kept, from the top-left,
   // the strip below it left black. A picture that cannot be decoded leaves the box black.
-  const TJpegResult title = DecodeJpegResource(QStringLiteral(":/pictures/title.jpg"));
+  const TJpegResult title = StartupPrefetch::TakeTitlePicture();
   if (title.image.isNull()) {
     qWarning("Gloamrun: title picture not shown: %s", qUtf8Printable(title.error));
     return;
   }
   const QSize shown = title.image.size().scaled(ui->Image1->size(), Qt::KeepAspectRatio);
-  ui->Image1->setPixmap(QPixmap::fromImage(
-      title.image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+  // Drawn by the painter with bilinear filtering: at this ratio it looks as good as
+  // QImage's area-averaging scale, for a fraction of the work and no helper threads.
+  QImage scaled(shown, QImage::Format_RGB32);
+  {
+    QPainter painter(&scaled);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), shown), title.image);
+  }
+  ui->Image1->setPixmap(QPixmap::fromImage(std::move(scaled)));
 }
 
 void TfrmGame::BitBtn1Click() {
@@ -137,6 +140,12 @@ void TfrmGame::SetText(TControl control, std::string_view text) {
   if (QLabel* label = LabelFor(control)) {
     label->setText(value);
     FitToText(label);
+    if (control == TControl::lblMessage) {
+      // A screen reader follows the focus, which stays on or moves between the two game
+      // buttons: each carries the story text as its description, so it is read out with it.
+      ui->BitBtn1->setAccessibleDescription(value);
+      ui->BitBtn2->setAccessibleDescription(value);
+    }
     return;
   }
   switch (control) {

@@ -158,6 +158,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.FocusName(), QString(pending ? "BitBtn2" : "BitBtn1"));
     QVERIFY(f.Button(pending ? "BitBtn2" : "BitBtn1")->isDefault());
     const QString sighting = f.Label("lblMessage")->text();
+    QCOMPARE(QApplication::focusWidget()->accessibleDescription(), sighting);
     QVERIFY(pending ? sighting.startsWith("Вы видите ") : !sighting.isEmpty());
     if (!pending) return;
     QCOMPARE(f.Button("BitBtn2")->text(), QString("Пропустить"));

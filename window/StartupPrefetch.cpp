@@ -1,0 +1,74 @@
+#include "StartupPrefetch.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <future>
+#include <thread>
+
+#include "GameResources.h"
+
+namespace StartupPrefetch {
+namespace {
+
+const QString kTitlePath = QStringLiteral(":/pictures/title.jpg");
+// Every caption of the window is bold Arial.
+constexpr const char* kWindowFont = "Arial:bold";
+const QString kWindowFamily = QStringLiteral("Arial");
+
+// One helper thread, so that start-up keeps at most two threads busy on a two-core machine:
+// fonts first, which the main thread waits for once the application exists, then the title
+// picture, decoded while the main thread builds the window.
+std::thread helper;
+std::promise<QString> fontsReady;  // the installed family for kWindowFont, or empty
+std::future<QString> fonts;
+std::promise<TJpegResult> titleDecoded;
+std::future<TJpegResult> title;
+QString windowFamilyInstalled;
+
+QString MatchFamily(const char* pattern) {
+  QString family;
+  FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+  if (wanted == nullptr) return family;
+  FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+  FcDefaultSubstitute(wanted);
+  FcResult result = FcResultNoMatch;
+  if (FcPattern* match = FcFontMatch(nullptr, wanted, &result)) {
+    FcChar8* name = nullptr;
+    if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) {
+      family = QString::fromUtf8(reinterpret_cast<const char*>(name));
+    }
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(wanted);
+  return family;
+}
+
+}  // namespace
+
+void Start() {
+  RegisterGameResources();
+  fonts = fontsReady.get_future();
+  title = titleDecoded.get_future();
+  helper = std::thread([] {
+    fontsReady.set_value(FcInit() ? MatchFamily(kWindowFont) : QString());
+    titleDecoded.set_value(DecodeJpegResource(kTitlePath));
+  });
+}
+
+void AwaitFonts() {
+  if (fonts.valid()) windowFamilyInstalled = fonts.get();
+}
+
+QString InstalledFamily(const QString& family) {
+  if (family == kWindowFamily && !windowFamilyInstalled.isEmpty()) return windowFamilyInstalled;
+  return family;
+}
+
+TJpegResult TakeTitlePicture() {
+  if (!title.valid()) return DecodeJpegResource(kTitlePath);
+  TJpegResult decoded = title.get();
+  helper.join();
+  return decoded;
+}
+
+}  // namespace StartupPrefetch

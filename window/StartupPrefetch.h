@@ -1,0 +1,27 @@
+// Start-up work that needs no window system, done on the second core while the main thread
+// connects to the display: fontconfig's one-time reading of its configuration and font
+// caches, which the first text on screen otherwise waits for, and the decode of the title
+// picture. Without Start, the title is decoded when it is taken and fonts load as usual.
+// The prefetch also asks fontconfig which installed family stands for the window's "Arial",
+// as fontconfig would answer Qt, so that Qt need not search its fallbacks on the main thread.
+#pragma once
+
+#include "JpegDecoder.h"
+
+namespace StartupPrefetch {
+
+// Begins both jobs. Call once, before the QApplication is created.
+void Start();
+
+// Returns when fontconfig is ready. Call before the first widget is created, so that Qt and
+// the prefetch never load fontconfig's configuration at the same time.
+void AwaitFonts();
+
+// The installed family that fontconfig gives for family, if the prefetch resolved it (it
+// resolves "Arial"); else family itself. Valid after AwaitFonts.
+QString InstalledFamily(const QString& family);
+
+// The title picture: the prefetched decode if one was started, else a decode now.
+TJpegResult TakeTitlePicture();
+
+}  // namespace StartupPrefetch
