@@ -97,10 +97,17 @@ QPushButton* TfrmGame::DefaultButton() const {
 // The focused push button is drawn as the default button; with anything else focused the
 // window's default button is.
 void TfrmGame::MarkDefaultButton(QWidget* focused) {
+  // The focus inside a message box is the box's own business. Only the game's buttons are
+  // walked: a box being destroyed is a child of the form too, half gone.
+  if (focused != nullptr && focused->window() != this) return;
   auto* focusedButton = qobject_cast<QPushButton*>(focused);
-  if (focusedButton != nullptr && focusedButton->window() != this) return;
   QPushButton* chosen = focusedButton != nullptr ? focusedButton : DefaultButton();
-  for (QPushButton* button : findChildren<QPushButton*>()) button->setDefault(button == chosen);
+  for (QWidget* area : {ui->MainArea, shopPanel}) {
+    if (area == nullptr) continue;
+    for (QPushButton* button : area->findChildren<QPushButton*>()) {
+      button->setDefault(button == chosen);
+    }
+  }
 }
 
 void TfrmGame::keyPressEvent(QKeyEvent* event) {
