@@ -9,8 +9,8 @@ bash scripts/ensure-packages.sh "${TEST_PACKAGES[@]}"
 jobs=$(nproc)
 for preset in release asan; do
   echo "== $preset build"
-  cmake --preset "$preset" >/dev/null
+  cmake --preset "$preset" -DBUILD_TESTING=ON >/dev/null
   cmake --build --preset "$preset" -j"$jobs"
   echo "== $preset tests"
-  ctest --preset "$preset" -j"$jobs"
+  ctest --preset "$preset" -j"$jobs" --no-tests=error
 done
