@@ -49,6 +49,7 @@ void Start() {
   RegisterGameResources();
   fonts = fontsReady.get_future();
   title = titleDecoded.get_future();
+  // No painting here: a QPainter needs the application, which does not exist yet.
   helper = std::thread([] {
     fontsReady.set_value(FcInit() ? MatchFamily(kWindowFont) : QString());
     titleDecoded.set_value(DecodeJpegResource(kTitlePath));

@@ -21,7 +21,7 @@ void AwaitFonts();
 // resolves "Arial"); else family itself. Valid after AwaitFonts.
 QString InstalledFamily(const QString& family);
 
-// The title picture: the prefetched decode if one was started, else a decode now.
+// The title picture: the prefetched one if it was started, else a decode now.
 TJpegResult TakeTitlePicture();
 
 }  // namespace StartupPrefetch

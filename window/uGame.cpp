@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 
 #include "FormDescription.h"
 #include "GameResources.h"
+#include "PictureFit.h"
 #include "StartupPrefetch.h"
 #include "uGameLogic.h"
 #include "ui_ShopPanel.h"
@@ -61,16 +61,7 @@ void TfrmGame::ShowTitlePicture() {
     qWarning("Gloamrun: title picture not shown: %s", qUtf8Printable(title.error));
     return;
   }
-  const QSize shown = title.image.size().scaled(ui->Image1->size(), Qt::KeepAspectRatio);
-  // Drawn by the painter with bilinear filtering: at this ratio it looks as good as
-  // QImage's area-averaging scale, for a fraction of the work and no helper threads.
-  QImage scaled(shown, QImage::Format_RGB32);
-  {
-    QPainter painter(&scaled);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(0, 0), shown), title.image);
-  }
-  ui->Image1->setPixmap(QPixmap::fromImage(std::move(scaled)));
+  ui->Image1->setPixmap(QPixmap::fromImage(FitPicture(title.image, ui->Image1->size())));
 }
 
 void TfrmGame::BitBtn1Click() {

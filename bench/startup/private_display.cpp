@@ -73,8 +73,10 @@ TPrivateDisplay::TPrivateDisplay() {
     close(numberPipe[0]);
     dup2(fileno(messages), STDERR_FILENO);
     dup2(fileno(messages), STDOUT_FILENO);
+    // -noreset: by default the server resets when its last client leaves, so the readiness
+    // probe's own disconnect could leave the next client facing a server mid-reset.
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-           "tcp", "+extension", "DAMAGE", static_cast<char*>(nullptr));
+           "tcp", "-noreset", "+extension", "DAMAGE", static_cast<char*>(nullptr));
     std::fprintf(stderr, "cannot run Xvfb: %s\n", std::strerror(errno));
     _exit(127);
   }

@@ -5,6 +5,7 @@
 
 #include "GlyphIcon.h"
 #include "JpegDecoder.h"
+#include "PictureFit.h"
 
 namespace {
 
@@ -77,6 +78,29 @@ class PictureTest : public QObject {
     const TJpegResult result = Decode(bytes);
     QVERIFY(result.image.isNull());
     QVERIFY(!result.error.isEmpty());
+  }
+
+  void picturesFitTheirBoxWithProportionsKept_data() {
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("title into its box") << QSize(800, 600) << QSize(569, 433) << QSize(569, 426);
+    QTest::newRow("tall into wide") << QSize(300, 600) << QSize(569, 433) << QSize(216, 433);
+    QTest::newRow("small grows") << QSize(100, 75) << QSize(569, 433) << QSize(569, 426);
+    QTest::newRow("fits already") << QSize(569, 426) << QSize(569, 433) << QSize(569, 426);
+  }
+  void picturesFitTheirBoxWithProportionsKept() {
+    QFETCH(QSize, picture);
+    QFETCH(QSize, box);
+    QFETCH(QSize, shown);
+    QImage source(picture, QImage::Format_RGB32);
+    source.fill(QColor(200, 40, 10));
+    const QImage fitted = FitPicture(source, box);
+    QCOMPARE(fitted.size(), shown);
+    // Filtering must not darken the edges: the corners keep the picture's colour.
+    for (const QPoint corner : {QPoint(0, 0), QPoint(shown.width() - 1, shown.height() - 1)}) {
+      QCOMPARE(fitted.pixelColor(corner), QColor(200, 40, 10));
+    }
   }
 
   void glyphStripSplitsIntoTransparentHalves() {
