@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "GameResources.h"
+#include "ImageFile.h"
 
 namespace StartupPrefetch {
 namespace {
@@ -23,7 +24,17 @@ std::promise<QString> fontsReady;  // the installed family for kWindowFont, or e
 std::future<QString> fonts;
 std::promise<TJpegResult> titleDecoded;
 std::future<TJpegResult> title;
+std::promise<QList<QImage>> iconDecoded;
+std::future<QList<QImage>> icon;
 QString windowFamilyInstalled;
+
+QList<QImage> DecodeIcon() {
+  QList<QImage> images;
+  for (const int size : {16, 24, 32, 48, 64}) {
+    images.append(ReadImage(QStringLiteral(":/icons/gloamrun-%1.png").arg(size), "PNG"));
+  }
+  return images;
+}
 
 QString MatchFamily(const char* pattern) {
   QString family;
@@ -49,9 +60,11 @@ void Start() {
   RegisterGameResources();
   fonts = fontsReady.get_future();
   title = titleDecoded.get_future();
+  icon = iconDecoded.get_future();
   // No painting here: a QPainter needs the application, which does not exist yet.
   helper = std::thread([] {
     fontsReady.set_value(FcInit() ? MatchFamily(kWindowFont) : QString());
+    iconDecoded.set_value(DecodeIcon());
     titleDecoded.set_value(DecodeJpegResource(kTitlePath));
   });
 }
@@ -63,6 +76,10 @@ void AwaitFonts() {
 QString InstalledFamily(const QString& family) {
   if (family == kWindowFamily && !windowFamilyInstalled.isEmpty()) return windowFamilyInstalled;
   return family;
+}
+
+QList<QImage> TakeIconImages() {
+  return icon.valid() ? icon.get() : DecodeIcon();
 }
 
 TJpegResult TakeTitlePicture() {

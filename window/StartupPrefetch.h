@@ -1,10 +1,14 @@
 // Start-up work that needs no window system, done on the second core while the main thread
 // connects to the display: fontconfig's one-time reading of its configuration and font
-// caches, which the first text on screen otherwise waits for, and the decode of the title
-// picture. Without Start, the title is decoded when it is taken and fonts load as usual.
+// caches, which the first text on screen otherwise waits for, and the decoding of the title
+// picture and of the application icon. Without Start, each picture is decoded when it is
+// taken and fonts load as usual.
 // The prefetch also asks fontconfig which installed family stands for the window's "Arial",
 // as fontconfig would answer Qt, so that Qt need not search its fallbacks on the main thread.
 #pragma once
+
+#include <QImage>
+#include <QList>
 
 #include "JpegDecoder.h"
 
@@ -20,6 +24,9 @@ void AwaitFonts();
 // The installed family that fontconfig gives for family, if the prefetch resolved it (it
 // resolves "Arial"); else family itself. Valid after AwaitFonts.
 QString InstalledFamily(const QString& family);
+
+// The application icon's images, 16 to 64 pixels: the prefetched ones, else decoded now.
+QList<QImage> TakeIconImages();
 
 // The title picture: the prefetched one if it was started, else a decode now.
 TJpegResult TakeTitlePicture();

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ImageFile.h"
 #include "StartupPrefetch.h"
 #include "uGame.h"
 
@@ -30,10 +29,8 @@ void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QS
 
 QIcon ApplicationIcon() {
   QIcon icon;
-  // Not QIcon::addFile, which loads every image plugin to probe the format.
-  for (const int size : {16, 24, 32, 48, 64}) {
-    icon.addPixmap(
-        QPixmap::fromImage(ReadImage(QStringLiteral(":/icons/gloamrun-%1.png").arg(size), "PNG")));
+  for (const QImage& image : StartupPrefetch::TakeIconImages()) {
+    icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
 }
@@ -51,9 +48,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Gloamrun"));
   QApplication::setApplicationVersion(QStringLiteral(GLOAMRUN_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gloamrun.Gloamrun"));
-  QApplication::setWindowIcon(ApplicationIcon());
-
   StartupPrefetch::AwaitFonts();
+  QApplication::setWindowIcon(ApplicationIcon());
   TfrmGame frmGame;
   frmGame.show();
   return QApplication::exec();
