@@ -16,7 +16,7 @@ done
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$scratch"
-mkdir -p "$scratch/out" "$scratch/root"
+mkdir -p "$scratch/out" "$scratch/unpacked"
 
 echo "== cpack -G DEB"
 "$cpack" -G DEB --config "$config" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 \
@@ -44,8 +44,8 @@ for pkg in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo fonts-liberatio
 done
 
 echo "== files"
-dpkg-deb -x "$deb" "$scratch/root"
-usr=$scratch/root/usr
+dpkg-deb -x "$deb" "$scratch/unpacked"
+usr=$scratch/unpacked/usr
 expected=(
   "bin/gloamrun"
   "share/applications/$app_id.desktop"
@@ -67,7 +67,7 @@ for size in 16 24 32 48 64; do
 done
 file -b "$usr/share/icons/hicolor/scalable/apps/$app_id.svg" | grep -qi 'SVG' || fail "the scalable icon is not SVG"
 # Nothing outside /usr, and nothing unexpected in it.
-unexpected=$(cd "$scratch/root" && find . -type f ! -path './usr/*')
+unexpected=$(cd "$scratch/unpacked" && find . -type f ! -path './usr/*')
 [[ -z $unexpected ]] || fail "files outside /usr: $unexpected"
 count=$(cd "$usr" && find . -type f | wc -l)
 ((count == ${#expected[@]})) || fail "the package holds $count files, expected ${#expected[@]}: $(cd "$usr" && find . -type f)"
@@ -77,7 +77,7 @@ grep -qx "Icon=$app_id" "$usr/share/applications/$app_id.desktop" || fail "the d
 # The installed tree as software centres see it: metainfo, desktop entry and icon together.
 if command -v appstreamcli >/dev/null; then
   status=0
-  report=$(appstreamcli validate-tree --no-net "$scratch/root" 2>&1) || status=$?
+  report=$(appstreamcli validate-tree --no-net "$scratch/unpacked" 2>&1) || status=$?
   echo "$report"
   ((status == 0)) || fail "appstreamcli validate-tree failed (status $status)"
   if grep -qE '^[EW]: ' <<<"$report"; then fail "appstreamcli validate-tree reported errors or warnings"; fi
