@@ -157,9 +157,10 @@ void TfrmGame::SetText(TControl control, std::string_view text) {
       ui->BitBtn8->setText(value);
       break;
     case TControl::lblCredits2:
-      if (QWidget* credits = Control("lblCredits2")) {
-        static_cast<QLabel*>(credits)->setText(value);
-        FitToText(credits);
+      // Before the shop is first opened there is no panel: it takes the money when built.
+      if (shop != nullptr) {
+        shop->lblCredits2->setText(value);
+        FitToText(shop->lblCredits2);
       }
       break;
     case TControl::Label6:
