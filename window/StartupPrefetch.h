@@ -14,7 +14,7 @@
 
 namespace StartupPrefetch {
 
-// Begins both jobs. Call once, before the QApplication is created.
+// Begins the work on one helper thread. Call once, before the QApplication is created.
 void Start();
 
 // Returns when fontconfig is ready. Call before the first widget is created, so that Qt and
