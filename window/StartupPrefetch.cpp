@@ -7,6 +7,7 @@
 
 #include "GameResources.h"
 #include "ImageFile.h"
+#include "PictureFit.h"
 
 namespace StartupPrefetch {
 namespace {
@@ -24,6 +25,8 @@ std::promise<QString> fontsReady;  // the installed family for kWindowFont, or e
 std::future<QString> fonts;
 std::promise<TJpegResult> titleDecoded;
 std::future<TJpegResult> title;
+std::promise<QSize> titleBox;  // empty: do not fit
+bool titleBoxGiven = false;
 std::promise<QList<QImage>> iconDecoded;
 std::future<QList<QImage>> icon;
 QString windowFamilyInstalled;
@@ -61,11 +64,15 @@ void Start() {
   fonts = fontsReady.get_future();
   title = titleDecoded.get_future();
   icon = iconDecoded.get_future();
-  // No painting here: a QPainter needs the application, which does not exist yet.
   helper = std::thread([] {
     fontsReady.set_value(FcInit() ? MatchFamily(kWindowFont) : QString());
     iconDecoded.set_value(DecodeIcon());
-    titleDecoded.set_value(DecodeJpegResource(kTitlePath));
+    TJpegResult decoded = DecodeJpegResource(kTitlePath);
+    // Fitting paints, and a QPainter needs the application: the box comes from the window,
+    // which exists only after it.
+    const QSize box = titleBox.get_future().get();
+    if (!box.isEmpty() && !decoded.image.isNull()) decoded.image = FitPicture(decoded.image, box);
+    titleDecoded.set_value(std::move(decoded));
   });
 }
 
@@ -82,8 +89,15 @@ QList<QImage> TakeIconImages() {
   return icon.valid() ? icon.get() : DecodeIcon();
 }
 
+void FitTitleInto(QSize box) {
+  if (!title.valid() || titleBoxGiven) return;
+  titleBoxGiven = true;
+  titleBox.set_value(box);
+}
+
 TJpegResult TakeTitlePicture() {
   if (!title.valid()) return DecodeJpegResource(kTitlePath);
+  FitTitleInto(QSize());  // the helper waits for a box; without one it fits nothing
   TJpegResult decoded = title.get();
   helper.join();
   return decoded;

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QSize>
 
 #include "JpegDecoder.h"
 
@@ -28,7 +29,13 @@ QString InstalledFamily(const QString& family);
 // The application icon's images, 16 to 64 pixels: the prefetched ones, else decoded now.
 QList<QImage> TakeIconImages();
 
-// The title picture: the prefetched one if it was started, else a decode now.
+// Tells the helper the box the title picture is shown in, once the window knows it: the
+// helper fits the picture into it while the window goes on with its fonts. Without Start
+// it does nothing.
+void FitTitleInto(QSize box);
+
+// The title picture: the prefetched one, fitted if FitTitleInto came first, else a decode
+// now.
 TJpegResult TakeTitlePicture();
 
 }  // namespace StartupPrefetch

@@ -19,6 +19,7 @@ using uGameLogic::TMessageIcon;
 TfrmGame::TfrmGame(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfrmGame>()) {
   RegisterGameResources();
   ui->setupUi(this);
+  StartupPrefetch::FitTitleInto(ui->Image1->size());
   ApplyFormDescription(this);
   setFixedSize(686, 621);
   move(226, 174);
