@@ -83,7 +83,7 @@ void TfrmGame::PassFocus(QPushButton* button) {
 }
 
 QPushButton* TfrmGame::DefaultButton() const {
-  return ShopIsOpen() ? qobject_cast<QPushButton*>(Control("BitBtn7")) : ui->BitBtn2;
+  return ShopIsOpen() ? shop->BitBtn7 : ui->BitBtn2;
 }
 
 // The focused push button is drawn as the default button; with anything else focused the
