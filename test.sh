@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Gloamrun and runs every test: the release build, then the
-# whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then the game logic
+# cross-built for Windows under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -14,3 +15,14 @@ for preset in release asan; do
   echo "== $preset tests"
   ctest --preset "$preset" -j"$jobs" --no-tests=error
 done
+
+# The logic cross-built for Windows and tested under Wine, so that nothing Linux-only slips
+# into it. (The whole Windows build, with Qt, is scripts/windows.sh.)
+echo "== windows-logic build"
+export GLOAMRUN_WINDOWS_CACHE=${GLOAMRUN_WINDOWS_CACHE:-$HOME/.cache/gloamrun-windows}
+export GLOAMRUN_WINDOWS_PREFIX=$GLOAMRUN_WINDOWS_CACHE/prefix
+bash scripts/windows/build-deps.sh --logic-only "$GLOAMRUN_WINDOWS_CACHE"
+cmake --preset windows-logic >/dev/null
+cmake --build --preset windows-logic -j"$jobs"
+echo "== windows-logic tests (under Wine)"
+ctest --preset windows-logic -j"$jobs" --no-tests=error

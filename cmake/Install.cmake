@@ -9,6 +9,10 @@
 # <id> is the application id GLOAMRUN_APP_ID (cmake/AppId.cmake); the desktop entry's Icon=
 # names it. Everything is in the component "Runtime", which is what the package
 # (cmake/Packaging.cmake) holds.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/InstallWindows.cmake)
+  return()
+endif()
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/AppId.cmake)
 

@@ -24,6 +24,11 @@ set(CPACK_GENERATOR DEB)
 # Only the game's own files, whatever else may bring install rules into the build.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Runtime;/")
 
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/PackagingWindows.cmake)
+  return()
+endif()
+
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # gloamrun_1.2.0.9_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -1,6 +1,8 @@
 #include "StartupPrefetch.h"
 
+#ifdef GLOAMRUN_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <future>
 #include <thread>
@@ -39,9 +41,13 @@ QList<QImage> DecodeIcon() {
   return images;
 }
 
-QString MatchFamily(const char* pattern) {
+// The installed family that stands for the window's font, as Qt would find it; empty where
+// Qt asks the system by name (Windows, which has Arial) or fontconfig fails.
+QString MatchWindowFamily() {
   QString family;
-  FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+#ifdef GLOAMRUN_FONTCONFIG
+  if (!FcInit()) return family;
+  FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(kWindowFont));
   if (wanted == nullptr) return family;
   FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
   FcDefaultSubstitute(wanted);
@@ -54,6 +60,7 @@ QString MatchFamily(const char* pattern) {
     FcPatternDestroy(match);
   }
   FcPatternDestroy(wanted);
+#endif
   return family;
 }
 
@@ -65,7 +72,7 @@ void Start() {
   title = titleDecoded.get_future();
   icon = iconDecoded.get_future();
   helper = std::thread([] {
-    fontsReady.set_value(FcInit() ? MatchFamily(kWindowFont) : QString());
+    fontsReady.set_value(MatchWindowFamily());
     iconDecoded.set_value(DecodeIcon());
     TJpegResult decoded = DecodeJpegResource(kTitlePath);
     // Fitting paints, and a QPainter needs the application: the box comes from the window,

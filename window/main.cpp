@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include "StartupPrefetch.h"
 #include "uGame.h"
 
@@ -19,8 +23,16 @@ QStringList heldBack;
 
 void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtFatalMsg) {
+#ifdef Q_OS_WIN
+    // A windowed program has no console: the one line goes to a system message box. Qt's
+    // platform plugin is what failed (the only fatal start-up error there), so name it.
+    const QString line = QStringLiteral("Gloamrun cannot open its window: %1").arg(message);
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(line.utf16()), L"Gloamrun",
+                MB_OK | MB_ICONERROR);
+#else
     std::fprintf(stderr, "gloamrun: cannot open a window: no display is available%s\n",
                  qEnvironmentVariableIsEmpty("DISPLAY") ? " (DISPLAY is not set)" : "");
+#endif
     std::_Exit(EXIT_FAILURE);
   }
   const bool platform = context.category != nullptr && qstrncmp(context.category, "qt.qpa", 6) == 0;

@@ -1,0 +1,39 @@
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Install rules of Gloamrun on Windows (included from cmake/Install.cmake). The game is one
+# folder that depends on nothing outside it:
+#
+#   gloamrun.exe
+#   Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll              the Qt libraries the game links
+#   libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll   the MinGW runtime
+#   platforms/qwindows.dll                             Qt's Windows platform (window, UI Automation)
+#   styles/qwindowsvistastyle.dll                      native look of buttons and message boxes
+#
+# Qt looks for its plugins beside the program, so no qt.conf is needed. The DLLs are found
+# by reading the executable's imports (objdump), not listed by hand.
+if(NOT TARGET gloamrun)
+  return()
+endif()
+
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
+find_program(GLOAMRUN_MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${GLOAMRUN_MINGW_OBJDUMP})
+
+find_package(Qt6 REQUIRED COMPONENTS Core)
+get_target_property(_qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
+get_filename_component(_qt_bin ${_qt_core_dll} DIRECTORY)
+get_filename_component(_qt_plugins ${_qt_bin}/../plugins ABSOLUTE)
+set(_mingw_runtime_dirs /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib)
+
+install(TARGETS gloamrun
+  RUNTIME DESTINATION . COMPONENT Runtime
+  RUNTIME_DEPENDENCIES
+    DIRECTORIES ${_qt_bin} ${_mingw_runtime_dirs}
+    # Only Qt's and MinGW's DLLs travel with the game; the rest is Windows itself.
+    PRE_INCLUDE_REGEXES "^[Qq]t6" "^lib(stdc\\+\\+|gcc_s|winpthread)"
+    PRE_EXCLUDE_REGEXES ".*"
+)
+install(FILES ${_qt_plugins}/platforms/qwindows.dll DESTINATION platforms COMPONENT Runtime)
+install(FILES ${_qt_plugins}/styles/qwindowsvistastyle.dll DESTINATION styles COMPONENT Runtime)

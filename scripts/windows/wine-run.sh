@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Runs a Windows program under Wine on a private prefix: the emulator through which ctest and
+# the build run the cross-built tests.
+#
+#   wine-run.sh PROGRAM.exe [ARGS...]
+#
+# The prefix is $GLOAMRUN_WINEPREFIX, else the Wine folder of the Windows cache. It is made on
+# first use (wineboot), with Liberation Sans installed under the name Arial as a real Windows
+# machine has Arial, and stamped when complete: a prefix without its stamp is made anew.
+# The DLLs of the cross-built Qt (GLOAMRUN_WINDOWS_PREFIX) and of the MinGW runtime are found
+# through WINEPATH, as they would be beside the program in an installed copy.
+set -euo pipefail
+wine=/usr/lib/wine/wine64
+if [[ ! -x $wine ]]; then
+  echo "gloamrun: Wine is missing: install Debian's wine64 package (scripts/windows.sh does)" >&2
+  exit 127
+fi
+cache=${GLOAMRUN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gloamrun-windows}
+export WINEPREFIX=${GLOAMRUN_WINEPREFIX:-$cache/wine}
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}  # no Mono or Gecko installer prompts
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [[ ! -f $WINEPREFIX/.gloamrun-ready ]]; then
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  exec 9>"$WINEPREFIX.lock"
+  flock 9
+  if [[ ! -f $WINEPREFIX/.gloamrun-ready ]]; then
+    rm -rf "$WINEPREFIX"
+    DISPLAY='' "$wine" wineboot --init >/dev/null 2>&1
+    /usr/lib/wine/wineserver64 -w 2>/dev/null || true
+    /usr/bin/python3 "$here/arial-from-liberation.py" /usr/share/fonts/truetype/liberation2 \
+      "$WINEPREFIX/drive_c/windows/Fonts"
+    touch "$WINEPREFIX/.gloamrun-ready"
+  fi
+  flock -u 9
+fi
+
+# windows_path DIR: DIR on Wine's drive Z:, which maps the whole file system.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+deps=${GLOAMRUN_WINDOWS_PREFIX:-$cache/prefix}
+dll_dirs=("$deps/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib)
+path=""
+for dir in "${dll_dirs[@]}"; do path+="$(windows_path "$dir");"; done
+export WINEPATH="$path${WINEPATH:-}"
+exec "$wine" "$@"
