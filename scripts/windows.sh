@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The whole Windows build on a Debian 12 machine, in one command:
+#   1. installs the Debian packages it needs when missing (as root or through sudo);
+#   2. builds Qt, libjpeg-turbo and GoogleTest for Windows from Debian's source packages into
+#      a cache ($GLOAMRUN_WINDOWS_CACHE, default ~/.cache/gloamrun-windows), unless cached;
+#   3. cross-builds the game and every test, and runs the tests under Wine;
+#   4. makes the portable .zip and the NSIS installer (build/windows/gloamrun-<v>-win64.*);
+#   5. installs the installer into a Cyrillic path on a fresh Wine prefix on a private X
+#      server, plays a turn, screenshots it into docs/, and uninstalls.
+# Prints the time of each step at the end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+
+export GLOAMRUN_WINDOWS_CACHE=${GLOAMRUN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gloamrun-windows}
+export GLOAMRUN_WINDOWS_PREFIX=$GLOAMRUN_WINDOWS_CACHE/prefix
+export GLOAMRUN_WINEPREFIX=$GLOAMRUN_WINDOWS_CACHE/wine
+jobs=$(nproc)
+times=()
+# timed NAME COMMAND...: runs a step and notes how long it took.
+timed() {
+  local name=$1 start=$SECONDS
+  shift
+  echo "==== $name"
+  "$@"
+  times+=("$(printf '%-28s %4d s' "$name" $((SECONDS - start)))")
+}
+make_packages() { (cd build/windows && cpack -B packages); }
+
+timed "packages (apt)" bash scripts/ensure-packages.sh "${WINDOWS_PACKAGES[@]}"
+timed "Qt, libjpeg, GoogleTest" bash scripts/windows/build-deps.sh "$GLOAMRUN_WINDOWS_CACHE"
+timed "configure" cmake --preset windows
+timed "build" cmake --build --preset windows -j"$jobs"
+timed "tests under Wine" ctest --preset windows -j"$jobs" --no-tests=error
+timed "zip and installer" make_packages
+installer=build/windows/packages/gloamrun-$(sed -n 's/^project(Gloamrun VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-win64.exe
+timed "player check" bash scripts/windows/player-check.sh "$installer" docs
+
+echo "==== done"
+ls -l build/windows/packages/*.zip build/windows/packages/*.exe
+printf '%s\n' "${times[@]}"
+echo "total                        $SECONDS s"
