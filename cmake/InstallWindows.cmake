@@ -18,14 +18,17 @@ endif()
 
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-find_program(GLOAMRUN_MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
+find_program(GLOAMRUN_MINGW_OBJDUMP NAMES x86_64-w64-mingw32-objdump objdump REQUIRED)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${GLOAMRUN_MINGW_OBJDUMP})
 
 find_package(Qt6 REQUIRED COMPONENTS Core)
 get_target_property(_qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(_qt_bin ${_qt_core_dll} DIRECTORY)
 get_filename_component(_qt_plugins ${_qt_bin}/../plugins ABSOLUTE)
-set(_mingw_runtime_dirs /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib)
+# The MinGW runtime: in Debian's cross compiler's folders, or beside a native compiler.
+get_filename_component(_compiler_bin ${CMAKE_CXX_COMPILER} DIRECTORY)
+set(_mingw_runtime_dirs /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib
+    ${_compiler_bin})
 
 install(TARGETS gloamrun
   RUNTIME DESTINATION . COMPONENT Runtime
