@@ -62,12 +62,18 @@ fetch() {
     if [[ -f /etc/apt/sources.list ]]; then
       sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$cache/apt/parts/sources-list.list"
     fi
-    apt-get "${apt_private[@]}" -qq update
+    apt-get "${apt_private[@]}" -qq update || {
+      echo "gloamrun: cannot read Debian's source lists (deb-src): is the archive reachable?" >&2
+      exit 1
+    }
     touch "$cache/apt/lists/.updated"
   fi
   rm -rf "$cache/src/$package.tmp"
   mkdir -p "$cache/src/$package.tmp"
-  (cd "$cache/src/$package.tmp" && apt-get "${apt_private[@]}" -qq source "$package" >/dev/null)
+  (cd "$cache/src/$package.tmp" && apt-get "${apt_private[@]}" -qq source "$package" >/dev/null) || {
+    echo "gloamrun: cannot fetch Debian's source package $package (needs dpkg-dev and the archive)" >&2
+    exit 1
+  }
   local dir
   dir=$(find "$cache/src/$package.tmp" -mindepth 1 -maxdepth 1 -type d | head -n 1)
   [[ -n $dir ]] || { echo "gloamrun: apt-get source $package unpacked nothing" >&2; exit 1; }
@@ -84,15 +90,35 @@ cmake_build() {
   local build=$cache/build/$name
   cmake -G Ninja -S "$src" -B "$build" -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DGLOAMRUN_WINDOWS_PREFIX= "$@" >"$cache/build/$name.configure.log" ||
-    { tail -n 30 "$cache/build/$name.configure.log" >&2; exit 1; }
-  cmake --build "$build" -j"$jobs"
-  cmake --install "$build" --strip >/dev/null
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DGLOAMRUN_WINDOWS_PREFIX= "$@" \
+    >"$cache/build/$name.configure.log" 2>&1 &&
+    cmake --build "$build" -j"$jobs" &&
+    cmake --install "$build" --strip >/dev/null
+}
+# build_dep NAME PACKAGE SOURCE_DIR ARGS...: cmake_build, from the cached sources and build
+# folder where they are; when that fails (a cache damaged half-way), once more from freshly
+# unpacked sources and an empty build folder. PACKAGE "-" has no Debian source to fetch.
+build_dep() {
+  local name=$1 package=$2
+  shift 2
+  [[ $package == - ]] || fetch "$package"
+  cmake_build "$name" "$@" && return
+  echo "== $name: the cached build failed; building it afresh"
+  rm -rf "${cache:?}/build/$name"
+  if [[ $package != - ]]; then
+    rm -f "$cache/src/$package/.gloamrun-unpacked"
+    fetch "$package"
+  fi
+  cmake_build "$name" "$@" || {
+    tail -n 30 "$cache/build/$name.configure.log" >&2
+    echo "gloamrun: building $name for Windows failed (log above)" >&2
+    exit 1
+  }
 }
 
 if ! built gtest; then
   echo "== building GoogleTest for Windows (the sources libgtest-dev ships)"
-  cmake_build gtest /usr/src/googletest -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=OFF \
+  build_dep gtest - /usr/src/googletest -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=OFF \
     -DCMAKE_INSTALL_LIBDIR=lib
   stamp gtest include/gtest/gtest.h include/gmock/gmock.h lib/libgtest.a lib/libgmock.a \
     lib/cmake/GTest/GTestConfig.cmake
@@ -100,19 +126,17 @@ fi
 $logic_only && exit 0
 
 if ! built jpeg; then
-  fetch libjpeg-turbo
   echo "== building libjpeg-turbo for Windows"
-  cmake_build jpeg "$cache/src/libjpeg-turbo" \
+  build_dep jpeg libjpeg-turbo "$cache/src/libjpeg-turbo" \
     -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF -DWITH_JPEG8=OFF
   stamp jpeg include/jpeglib.h lib/libjpeg.a
 fi
 
 if ! built qtbase; then
-  fetch qt6-base
   echo "== building Qt qtbase for Windows (about 40 minutes on two cores)"
   # dfsg drops the wintab headers (tablet events) and OpenGL is not needed: the game paints
   # with the raster engine. Every 3rd-party library comes from Qt's own bundled copies.
-  cmake_build qtbase "$cache/src/qt6-base" \
+  build_dep qtbase qt6-base "$cache/src/qt6-base" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_SHARED_LIBS=ON \
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF \
