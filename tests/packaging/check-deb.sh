@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack into a scratch directory, unpacks it into a scratch
 # root and checks its files and control fields, then starts the unpacked game on Qt's
 # offscreen platform and checks that it is still running two seconds later.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the AppStream metainfo with appstreamcli (offline; any error or warning fails,
 # infos and pedantic hints are shown and allowed) and checks that it matches the project.
 # Usage: check-metainfo.sh <metainfo file> <application id> <project version>
