@@ -13,4 +13,11 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
+  reuse lintian man-db
+)
+# Building the Debian package (README, Installing): dpkg-dev works out its library
+# dependencies, reuse its copyright file.
+PACKAGE_PACKAGES=(
+  "${BUILD_PACKAGES[@]}"
+  dpkg-dev reuse
 )
