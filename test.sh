@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Gloamrun and runs every test: the release build, then the
 # whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then the game logic
 # cross-built for Windows under Wine.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game steps a second: the main and the skip button as a player presses them, with every step
 // reseeding from the real clock as the game does, through a window that does nothing.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: the game's time, peak memory and instructions to its first frame,
 # against an empty Qt window of the same size (the baseline), each on a private Xvfb.
 # Prints plain text; the figures to read are the game/baseline ratios.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPack set-up of Gloamrun (included from the top-level CMakeLists.txt, after
 # cmake/Install.cmake). `cpack -G DEB` in the build directory, or the `package` target,
 # makes gloamrun_<version>_<arch>.deb from the component "Runtime" of the install rules.
@@ -5,10 +7,15 @@ if(NOT TARGET gloamrun)
   return()  # a logic-only build (GLOAMRUN_WINDOW=OFF) has nothing to package
 endif()
 
+# The maintainer a publisher sets: the package's Maintainer field and the changelog's
+# signature need a name and a mail address. The default is a placeholder that says so; the
+# package has no Homepage field until the project has a home.
+set(GLOAMRUN_MAINTAINER "Unset GLOAMRUN_MAINTAINER <maintainer-unset@gloamrun.invalid>"
+    CACHE STRING "Maintainer of the Debian package: Name <mail address>")
+
 set(CPACK_PACKAGE_NAME gloamrun)
-set(CPACK_PACKAGE_VENDOR "The Gloamrun authors")
-set(CPACK_PACKAGE_CONTACT "The Gloamrun authors <gloamrun@gloamrun.example>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://gloamrun.example/")
+set(CPACK_PACKAGE_VENDOR "The Gloamrun developers")
+set(CPACK_PACKAGE_CONTACT "${GLOAMRUN_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "text role-playing game: a rogue's night walk through the city")
 # The long description, in lines for the control file (CPack indents them).
@@ -32,7 +39,19 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # gloamrun_1.2.0.9_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GLOAMRUN_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+    GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# What Debian asks beyond the install rules (cmake/DebianPackageFiles.cmake, run on the
+# staging tree): the game in /usr/games, the copyright file and the changelog.
+configure_file(${PROJECT_SOURCE_DIR}/resources/debian/changelog.in
+               ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianPackageFiles.cmake)
+set(CPACK_GLOAMRUN_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_GLOAMRUN_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog)
+set(CPACK_GLOAMRUN_BINDIR ${GLOAMRUN_INSTALL_BINDIR})
 
 # Dependencies. The libraries the binary links (libqt6widgets6, libqt6gui6, libqt6core6,
 # libjpeg62-turbo, libc6, libstdc++6, ...) come from dpkg-shlibdeps with their minimum

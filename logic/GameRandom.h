@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one process-wide pseudo-random generator of the game.
 // Every game step reseeds it from the clock, so a seed source that tests replace pins
 // every draw of the step that follows.

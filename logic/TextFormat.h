@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fills the "%d" and "%s" placeholders of a game text.
 // Arguments fill placeholders in order, whatever their letter; an argument without a
 // placeholder is ignored and a placeholder without an argument stays as it is. "%%" is a

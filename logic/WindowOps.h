@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three window operations the game logic may use, over the controls it may touch.
 // The logic never sees a widget: the form implements TWindowOps and registers itself;
 // tests register a recording fake instead.

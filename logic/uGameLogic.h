@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game itself: state of one game in module globals, the 49 game texts, the encounter
 // engine and the shop purchases. Writes to the window only through WindowOps().
 #pragma once

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages each command needs; sourced by run.sh and test.sh.
 # shellcheck shell=bash
 BUILD_PACKAGES=(
@@ -24,4 +26,11 @@ TEST_PACKAGES=(
   xvfb xauth
   desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
   "${WINDOWS_LOGIC_PACKAGES[@]}"
+  reuse lintian man-db
+)
+# Building the Debian package (README, Installing): dpkg-dev works out its library
+# dependencies, reuse its copyright file.
+PACKAGE_PACKAGES=(
+  "${BUILD_PACKAGES[@]}"
+  dpkg-dev reuse
 )

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a few turns of the release build in a private X server and saves the two screenshots
 # of docs/: the street after a few presses, and the open shop. Needs xvfb, xdotool and
 # imagemagick (apt-get install xvfb xdotool imagemagick).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Applies the parts of a window description that uic cannot express, kept in the .ui as
 // dynamic properties of each widget:
 //   pixelSize  (int)     font height in pixels, as the layout was drawn at 96 dpi

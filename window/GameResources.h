@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures, glyphs and icons, embedded in this static library with the Qt resource system.
 #pragma once
 

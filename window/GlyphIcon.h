@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns a button glyph into an icon. A glyph is a 32 x 16 bitmap holding two 16 x 16 images
 // side by side, the normal one and the one for a disabled button; every pixel of the colour
 // found at the bottom-left corner is transparent.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tooltip timing of the shop's buy buttons: the whole hint appears after the pointer has
 // rested on the button for half a second and disappears after two and a half seconds; it
 // does not come back until the pointer has left the button. Qt's own tooltip events are

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes a JPEG held in memory with libjpeg(-turbo) into a QImage.
 // Bad data never ends the program: libjpeg's fatal errors return through a custom handler,
 // and its warnings (a truncated file, corrupt scan data, which it would otherwise fill with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fits a picture into a box with its proportions kept, as the picture boxes show them.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up work that needs no window system, done on the second core while the main thread
 // connects to the display: fontconfig's one-time reading of its configuration and font
 // caches, which the first text on screen otherwise waits for, and the decoding of the title

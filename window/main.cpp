@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application titled "Gloamrun", its window, and the event loop until the
 // window is closed. Nothing is read or saved.
 #include <QApplication>

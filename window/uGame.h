@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one window of the game, frmGame: the main area, the shop panel over it, the handlers
 // that drive the game, and the window operations the game logic writes through.
 #pragma once

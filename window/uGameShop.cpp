@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shop panel of frmGame: built when it first opens, it covers the whole client area;
 // while it is shown the main area beneath is hidden too, so Tab, Enter and Space reach only
 // the panel's controls and nothing in the main area happens unseen.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Counts the instructions a program runs from its first instruction (the dynamic loader's)
 # to its first frame, with callgrind, and writes that count as a callgrind dump.
 #

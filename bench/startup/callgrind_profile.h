@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The costs in one callgrind dump (one event, e.g. Ir), by function and by call: what the
 // start-up breakdown needs, read from callgrind's text format with its name compression.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints where the instructions to the first frame go, for the game against the baseline,
 // from two callgrind dumps that each end at the program's first frame: the totals, the
 // costs by group of objects (these add up to the totals), the work of threads other than the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sees, on a display with no window manager, when a program's window has first been painted
 // whole. It watches the root window through the DAMAGE extension (raw rectangles: every
 // drawing request that reaches the screen) and through the root's structure events (which

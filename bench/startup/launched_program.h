@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One start of a program under measurement: its process, the moment just before its exec,
 // and its peak resident memory. The process is killed and reaped with this object at the
 // latest.

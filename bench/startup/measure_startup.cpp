@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-process start-up of the game against the baseline window: for each run, the time
 // from just before exec to the first complete frame of the program's window on a private
 // Xvfb, and the program's peak resident memory once that frame is on the screen. Runs

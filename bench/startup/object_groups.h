@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Groups the ELF objects of a start-up profile by what they do for the program: the dynamic
 // loader, font lookup, image decoding, each Qt library, and so on.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private X server for start-up measurements: Xvfb on a display number that it picks
 // itself, with no window manager and no other client, so that top-level windows are mapped
 // straight onto the root window and every paint on the screen comes from the program measured.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the threads other than the main thread did, in a profile that callgrind has merged
 // over all threads. Each such thread starts in the C library's start_thread and passes through
 // thread plumbing in libc and Qt Core (QThread, QThreadPool) before its real work; that work

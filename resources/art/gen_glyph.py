@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: CC-BY-SA-4.0
 """Turn a 16x16 text pixel map into a 32x16 PPM: left the normal image,
 right the disabled (greyed, low-contrast) image.  The key colour (legend
 entry ".") fills the background of both halves and is never greyed.

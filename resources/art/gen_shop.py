@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: CC-BY-SA-4.0
 """Generate shop.svg (708x530): a lamplit shop interior, the shopkeeper
 behind a counter with arrows, oil flasks and folded cloaks.
 

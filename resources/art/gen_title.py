@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: CC-BY-SA-4.0
 """Generate title.svg (800x600): a hooded rogue with a dagger in a night street.
 
 Procedural parts (houses in perspective, windows, cobbles, stars) are computed

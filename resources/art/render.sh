@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates every picture of Gloamrun from the sources in this folder.
 # Needs: python3 (standard library only), rsvg-convert (librsvg2-bin) and
 # ImageMagick 6 (convert, identify).  Installs nothing.  Run from anywhere:

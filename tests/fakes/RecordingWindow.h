@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window that records what the logic asks of it, in order, as readable lines:
 //   setText lblMessage "Он вас заметил!"   show BitBtn2   hide BitBtn8   warn "..."   info "..."
 // It also keeps the latest text and visibility of each control, as the real window would

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the encounter engine: its transition table, the edge cases of
 // fights, robberies and passing by, and the odds of encounters and of being spotted.
 #include <gmock/gmock.h>

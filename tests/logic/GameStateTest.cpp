@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the game state, money and score, and of the shop purchases.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fresh texts, a new game from a pinned seed and a recording window for every test; the clock
 // is the seed source again afterwards.
 #pragma once

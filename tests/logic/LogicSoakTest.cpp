@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A soak of the game logic: a million random steps of a player who presses
 // the main and the skip button and shops at random, with the invariants of the game state and of
 // the window checked after every step. Run it alone with --gtest_filter='LogicSoak.*'.

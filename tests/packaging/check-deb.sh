@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack into a scratch directory, unpacks it into a scratch
 # root and checks its files and control fields, then starts the unpacked game on Qt's
-# offscreen platform and checks that it is still running two seconds later.
+# offscreen platform and checks that it is still running two seconds later. The package is
+# left in <scratch dir>/out for the tests that lint, install and remove it.
 # Usage: check-deb.sh <cpack> <CPackConfig.cmake> <scratch dir> <application id> <version>
 set -euo pipefail
 cpack=$1 config=$2 scratch=$3 app_id=$4 version=$5
@@ -37,6 +40,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Version) == "$version" ]] || fail "Version is '$(field Version)', expected $version"
 [[ $(field Section) == games ]] || fail "Section is '$(field Section)'"
 [[ -n $(field Maintainer) ]] || fail "no Maintainer"
+[[ -z $(field Homepage) ]] || fail "Homepage is '$(field Homepage)': the project has none yet"
 [[ -n $(field Description) ]] || fail "no Description"
 depends=$(field Depends)
 for pkg in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo fonts-liberation2; do
@@ -47,7 +51,10 @@ echo "== files"
 dpkg-deb -x "$deb" "$scratch/unpacked"
 usr=$scratch/unpacked/usr
 expected=(
-  "bin/gloamrun"
+  "games/gloamrun"
+  "share/man/man6/gloamrun.6.gz"
+  "share/doc/gloamrun/copyright"
+  "share/doc/gloamrun/changelog.gz"
   "share/applications/$app_id.desktop"
   "share/metainfo/$app_id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -57,9 +64,25 @@ for path in "${expected[@]}"; do
   [[ -f $usr/$path && -s $usr/$path ]] || fail "missing /usr/$path"
   echo "/usr/$path"
 done
-[[ -x $usr/bin/gloamrun ]] || fail "/usr/bin/gloamrun is not executable"
-file -b "$usr/bin/gloamrun" | grep -q '^ELF .*executable' \
-  || fail "/usr/bin/gloamrun is not an ELF executable: $(file -b "$usr/bin/gloamrun")"
+[[ -x $usr/games/gloamrun ]] || fail "/usr/games/gloamrun is not executable"
+file -b "$usr/games/gloamrun" | grep -q '^ELF .*executable' \
+  || fail "/usr/games/gloamrun is not an ELF executable: $(file -b "$usr/games/gloamrun")"
+[[ ! -e $usr/bin ]] || fail "the package has /usr/bin: $(ls "$usr/bin")"
+# The copyright file is machine-readable and names every licence of the project; the
+# changelog's latest entry is this version.
+copyright=$usr/share/doc/gloamrun/copyright
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  || fail "the copyright file is not in the machine-readable format"
+for licence in GPL-3.0-or-later CC-BY-SA-4.0 CC0-1.0; do
+  grep -qx "License: $licence" "$copyright" || fail "the copyright file lacks the licence $licence"
+done
+latest=$(gzip -dc "$usr/share/doc/gloamrun/changelog.gz" | head -n 1)
+[[ $latest == "gloamrun ($version) "* ]] || fail "the changelog starts with '$latest'"
+# No made-up addresses: no placeholder domain (RFC 2606) anywhere but in the maintainer
+# field and the changelog's signature, which a publisher sets (GLOAMRUN_MAINTAINER).
+if grep -rlE '(https?://|@)[^<" ]*(\.example|example\.(com|org|net))\b' "$scratch/unpacked"; then
+  fail "the package names a made-up address"
+fi
 for size in 16 24 32 48 64; do
   icon=$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
   file -b "$icon" | grep -q "^PNG image data, $size x $size," \
@@ -89,7 +112,7 @@ echo "== start the unpacked game (offscreen)"
 mkdir -m 700 "$scratch/runtime"
 log=$scratch/gloamrun.log
 QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR=$scratch/runtime \
-  "$usr/bin/gloamrun" >"$log" 2>&1 &
+  "$usr/games/gloamrun" >"$log" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 sleep 2

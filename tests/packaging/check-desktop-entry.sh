@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the desktop entry with desktop-file-validate and checks the keys the game relies on.
 # Usage: check-desktop-entry.sh <desktop file> <application id>
 set -euo pipefail

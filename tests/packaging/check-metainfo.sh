@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the AppStream metainfo with appstreamcli (offline; any error or warning fails,
-# infos and pedantic hints are shown and allowed) and checks that it matches the project.
+# infos and pedantic hints are shown and allowed) and checks that it matches the project:
+# its id, release, licences, and no made-up addresses.
 # Usage: check-metainfo.sh <metainfo file> <application id> <project version>
 set -euo pipefail
 metainfo=$1 app_id=$2 version=$3
@@ -28,9 +31,14 @@ has '<developer_name>'
 has '<summary xml:lang="ru">'
 has '<p xml:lang="ru">'
 has '<binary>gloamrun</binary>'
-for shot in screenshot-street.png screenshot-shop.png; do
-  grep -qE "<image>https://[^<]*/$shot</image>" "$metainfo" || fail "no screenshot $shot"
-done
+has '<metadata_license>CC0-1.0</metadata_license>'
+has '<project_license>GPL-3.0-or-later AND CC-BY-SA-4.0</project_license>'
+# No made-up addresses: the project has no home or screenshot links yet, and a placeholder
+# domain (RFC 2606) must not stand in for one.
+if grep -nE '(https?://|@)[^<" ]*(\.(example|invalid|test|localhost)|example\.(com|org|net))\b' \
+  "$metainfo"; then
+  fail "$metainfo names a made-up address"
+fi
 # The newest release, listed first, is the project's version.
 first=$(grep -oE '<release version="[^"]+"' "$metainfo" | head -n 1)
 [[ $first == "<release version=\"$version\"" ]] || fail "the first release is $first, the project is $version"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the Windows resources with MinGW-w64 windres, as a Windows build would, decompiles
 # the result and checks the version record, the manifest and the icon; then checks that the
 # icon file holds 32-bit images of 16, 24, 32, 48 and 64 pixels.
@@ -48,9 +50,15 @@ has 'BLOCK "041904E3"'
 has "VALUE \"FileVersion\", \"$version\""
 has 'VALUE "ProductVersion", "1.0.0.0"'
 has 'VALUE "ProductName", "Gloamrun"'
-for name in CompanyName FileDescription InternalName LegalCopyright OriginalFilename; do
+for name in CompanyName FileDescription InternalName OriginalFilename; do
   grep -qE "VALUE \"$name\", \"[^\"]+\"" <<<"$text" || fail "no $name in the version record"
 done
+# REUSE-IgnoreStart (the lines below name copyright notices, they are none)
+# The legal copyright line is the .rc file's own SPDX copyright notice.
+notice=$(sed -n 's|^// SPDX-FileCopyrightText: ||p' "$rc")
+[[ -n $notice ]] || fail "$rc has no SPDX-FileCopyrightText line"
+has "VALUE \"LegalCopyright\", \"Copyright (C) $notice\""
+# REUSE-IgnoreEnd
 has 'VALUE "Translation", 0x419, 1251'
 grep -B2 -F ' VERSIONINFO' <<<"$text" | grep -qF 'LANGUAGE 25, 1' || fail "the version record is not Russian"
 has '1 24 /* RT_MANIFEST */'

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for tests that drive the real form: pinning chance, reading controls, recording
 // message boxes instead of opening them, and sending input through the window as a player's
 // would arrive (keys and pointer moves to the window handle, not to a widget).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random session over the whole window: clicks on whatever buttons are shown, keys,
 // pointer moves and pauses, with money handed out now and then so that the shop and its
 // purchases come into play. After every action the window must still agree with the game

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main area of the real form, driven as a player drives it: clicks, and Enter and Space
 // sent through the window, with chance pinned so each kind of encounter comes up.
 #include <QFontInfo>

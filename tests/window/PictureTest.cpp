@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures and glyphs embedded in the program, and what happens to bad picture data:
 // it must come back as an error, never end the program or show a half-grey picture.
 #include <QFile>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the tests of the shop panel: its texts, points of the window over its
 // controls, a step into the street, and snapshots of what a visit must leave alone.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shop panel under the pointer: the description line and the tooltips of the buy
 // buttons. Pointer moves go through the window as a player's would.
 #include <QElapsedTimer>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up path of the program: fonts and pictures prepared on the helper thread, then
 // handed to the window. Its own main, because the work must start before the application
 // exists, as the program's does.

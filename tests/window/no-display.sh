@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Started where no display can be opened, the game must say so in one plain line and exit
 # with a failure status, not abort with Qt's trace.
 set -u
