@@ -134,13 +134,15 @@ fi
 
 if ! built qtbase; then
   echo "== building Qt qtbase for Windows (about 40 minutes on two cores)"
-  # dfsg drops the wintab headers (tablet events) and OpenGL is not needed: the game paints
-  # with the raster engine. Every 3rd-party library comes from Qt's own bundled copies.
+  # dfsg drops the wintab headers (tablet events); OpenGL and Vulkan are not needed, as the
+  # game paints with the raster engine (and Vulkan would take the host's headers). Every
+  # 3rd-party library comes from Qt's own bundled copies.
   build_dep qtbase qt6-base "$cache/src/qt6-base" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_SHARED_LIBS=ON \
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF \
-    -DFEATURE_dynamicgl=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
+    -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF -DFEATURE_printsupport=OFF \
+    -DFEATURE_concurrent=OFF \
     -DFEATURE_xml=OFF -DFEATURE_testlib=ON -DFEATURE_tabletevent=OFF \
     -DFEATURE_direct2d=OFF -DFEATURE_imageformat_jpeg=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
