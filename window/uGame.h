@@ -11,6 +11,7 @@
 
 class QPushButton;
 class QLabel;
+class TStoryAnnouncer;
 namespace Ui {
 class TfrmGame;
 class TShopPanel;
@@ -66,6 +67,8 @@ class TfrmGame final : public QWidget, public uGameLogic::TWindowOps {
   void ShowDescription(const QString& text);
   bool FilterShopEvent(QObject* watched, QEvent* event);
   QLabel* LabelFor(uGameLogic::TControl control) const;
+  void NameFigures();
+  void Buy(std::string_view what, const std::function<void()>& purchase);
 
   std::unique_ptr<Ui::TfrmGame> ui;
   std::unique_ptr<Ui::TShopPanel> shop;  // built when the shop first opens
@@ -73,4 +76,5 @@ class TfrmGame final : public QWidget, public uGameLogic::TWindowOps {
   QString description;  // the last text of the description line, kept while it is not built
   QPointer<QWidget> focusBeforeShop;
   TMessageBoxFn messageBox;
+  TStoryAnnouncer* announcer;  // speaks story texts and purchases to a screen reader
 };
