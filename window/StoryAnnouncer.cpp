@@ -8,11 +8,13 @@
 #include <QTimer>
 #include <QWidget>
 
-TStoryAnnouncer::TStoryAnnouncer(QWidget* window) : QObject(window), notice(new QWidget(window)) {
+TStoryAnnouncer::TStoryAnnouncer(QWidget* window) : QObject(window), notice(new QWidget) {
   InstallAccessibleRoles();
+  // Given its role before it joins the window, where it would at once be asked for one.
+  notice->setProperty("accessibleRole", QStringLiteral("Notification"));
+  notice->setParent(window);
   // Draws nothing, takes neither the focus nor the pointer.
   notice->setObjectName(QStringLiteral("StoryNotice"));
-  notice->setProperty("accessibleRole", QStringLiteral("Notification"));
   notice->setAttribute(Qt::WA_TransparentForMouseEvents);
   notice->setFocusPolicy(Qt::NoFocus);
   notice->setGeometry(0, 0, 1, 1);
