@@ -11,4 +11,6 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
+  # The screen reader test: Orca, its buses, and keys sent as a player's.
+  orca at-spi2-core dbus-daemon xdotool python3
 )

@@ -391,7 +391,9 @@ def main():
     checks = []
     try:
         env = dict(os.environ)
-        for name in ("AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM", "SESSION_MANAGER", "WAYLAND_DISPLAY"):
+        # Orca's words ("push button", "notification") are checked in English.
+        for name in ("AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM", "SESSION_MANAGER", "WAYLAND_DISPLAY",
+                     "LANGUAGE"):
             env.pop(name, None)
         home = os.path.join(work, "home")
         runtime = os.path.join(work, "runtime")
@@ -442,7 +444,7 @@ def main():
         print("orca-plays-game: every text was spoken (%d story texts and a purchase checked)"
               % (len(checks) - 1))
         return 0
-    except (Failure, Timeout) as failure:
+    except (Failure, Timeout, subprocess.SubprocessError) as failure:
         print("orca-plays-game: FAILED: %s" % failure)
         print("orca-plays-game: Orca's log and the game's errors are kept in %s" % work)
         work = None
