@@ -68,7 +68,8 @@ class TfrmGame final : public QWidget, public uGameLogic::TWindowOps {
   bool FilterShopEvent(QObject* watched, QEvent* event);
   QLabel* LabelFor(uGameLogic::TControl control) const;
   void NameFigures();
-  void Buy(std::string_view what, const std::function<void()>& purchase);
+  // Runs purchase with the name of what is bought, as the shop's texts write it.
+  void Buy(std::string_view what, const std::function<void(std::string_view)>& purchase);
 
   std::unique_ptr<Ui::TfrmGame> ui;
   std::unique_ptr<Ui::TShopPanel> shop;  // built when the shop first opens

@@ -58,24 +58,28 @@ void TfrmGame::BitBtn7Click() {
 }
 
 void TfrmGame::BitBtn3Click() {
-  Buy("стрелы", [] { uGameLogic::BuySupply("стрелы", uGameLogic::invArrows, 5, 500); });
+  Buy("стрелы",
+      [](std::string_view name) { uGameLogic::BuySupply(name, uGameLogic::invArrows, 5, 500); });
 }
 void TfrmGame::BitBtn4Click() {
-  Buy("флягу с маслом",
-      [] { uGameLogic::BuySupply("флягу с маслом", uGameLogic::invOilFlasks, 1, 1500); });
+  Buy("флягу с маслом", [](std::string_view name) {
+    uGameLogic::BuySupply(name, uGameLogic::invOilFlasks, 1, 1500);
+  });
 }
 void TfrmGame::BitBtn5Click() {
-  Buy("плащ", [] { uGameLogic::BuyCloak("плащ", uGameLogic::invCloak, 4000); });
+  Buy("плащ",
+      [](std::string_view name) { uGameLogic::BuyCloak(name, uGameLogic::invCloak, 4000); });
 }
 void TfrmGame::BitBtn6Click() {
-  Buy("плащ вора", [] { uGameLogic::BuyCloak("плащ вора", uGameLogic::invMasterCloak, 10000); });
+  Buy("плащ вора",
+      [](std::string_view name) { uGameLogic::BuyCloak(name, uGameLogic::invMasterCloak, 10000); });
 }
 
 // A refusal shows its box, which a screen reader reads; a purchase shows nothing but the new
 // figures, so it is announced with what was bought and the money left.
-void TfrmGame::Buy(std::string_view what, const std::function<void()>& purchase) {
+void TfrmGame::Buy(std::string_view what, const std::function<void(std::string_view)>& purchase) {
   const std::int32_t before = uGameLogic::Money;
-  purchase();
+  purchase(what);
   if (uGameLogic::Money < before) {
     announcer->Announce(
         QString::fromStdString(uGameLogic::FormatText(kBoughtFormat, {what, uGameLogic::Money})));
