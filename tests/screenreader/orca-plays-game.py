@@ -278,49 +278,46 @@ def play(game, checks):
     speech.wait_for_line("Начать игру push button.", 0, "the start button", 60)
 
     # The street: the first press starts the game. Rob the first victim, attack the first
-    # enemy, pass the next encounter by, and go on until an empty street is met too.
-    key, focus_moved = "Return", False
-    robbed = attacked = passed = empty = False
-    for _ in range(MAX_STREET_PRESSES):
-        since, story = press_for_story(game, key, "the story after %s" % key)
+    # enemy, pass the next encounter by, and go on until an empty street is met too and no
+    # enemy who spotted the player is waiting (the shop is closed until that fight).
+    robbed = attacked = passed = empty = spotted = False
+    presses = 0
+    while not (robbed and attacked and passed and empty) or spotted:
+        presses += 1
+        if presses > MAX_STREET_PRESSES:
+            raise Failure("%d presses did not bring a robbery, a fight, a pass and an empty "
+                          "street" % MAX_STREET_PRESSES)
+        since, story = press_for_story(game, "Return", "the story after the main button")
         checks.append((since, story))
-        if robbed and attacked and passed and empty:
-            break
-        if SIGHTING.match(story):
-            # The focus is on "Пропустить" now.
-            victim = story.endswith("Хотите ограбить?")
-            if (victim and not robbed) or (not victim and not attacked):
-                caption = "Грабить!" if victim else "Атаковать!"
-                game.focus_to("shift+Tab", caption, "the %s button" % caption)
-                since, outcome = press_for_story(game, "Return", "the outcome of %s" % caption)
-                checks.append((since, outcome))
-                if SIGHTING.match(outcome) or PASSED_BY.match(outcome):
-                    raise Failure("%s did not settle the encounter: %r" % (caption, outcome))
-                robbed = robbed or victim
-                attacked = attacked or not victim
-                key = "Return"
-                continue
-            since, outcome = press_for_story(game, "Return", "passing by")
-            checks.append((since, outcome))
-            if not PASSED_BY.match(outcome):
-                raise Failure("passing by showed %r" % outcome)
-            passed = True
-            # Spotted: the next press of the main button fights.
-            key = "Return"
+        spotted = False
+        empty = empty or story in EMPTY_STREET
+        if not SIGHTING.match(story):
             continue
-        if story in EMPTY_STREET:
-            empty = True
-        key = "Return"
-    else:
-        raise Failure("%d presses did not bring a robbery, a fight, a pass and an empty street"
-                      % MAX_STREET_PRESSES)
+        # The focus is on "Пропустить" now.
+        victim = story.endswith("Хотите ограбить?")
+        if (victim and not robbed) or (not victim and not attacked):
+            caption = "Грабить!" if victim else "Атаковать!"
+            game.focus_to("shift+Tab", caption, "the %s button" % caption)
+            since, outcome = press_for_story(game, "Return", "the outcome of %s" % caption)
+            checks.append((since, outcome))
+            if SIGHTING.match(outcome) or PASSED_BY.match(outcome):
+                raise Failure("%s did not settle the encounter: %r" % (caption, outcome))
+            robbed = robbed or victim
+            attacked = attacked or not victim
+            continue
+        since, outcome = press_for_story(game, "Return", "passing by")
+        checks.append((since, outcome))
+        if not PASSED_BY.match(outcome):
+            raise Failure("passing by showed %r" % outcome)
+        passed = True
+        spotted = outcome == SPOTTED  # the main button, focused again, fights next
 
     # The shop: the button after the main one. Opening it speaks the panel's "Готово".
     game.focus_to("Tab", "Магазин >", "the shop button")
     since = game.key("Return")
     speech.wait_for(lambda said: said.strip().startswith("Готово push button"), since,
                     "the shop's focused Готово button")
-    speech.wait_for(lambda said: "Магазин" in said, since, "the shop panel's name")
+    speech.wait_for_line("Магазин panel.", since, "the shop panel's name")
 
     # A refusal: the thief's cloak costs $10000. Its box is spoken, text and button.
     index = game.focus_to("shift+Tab", "Купить плащ вора - $10000", "the thief's cloak button")
