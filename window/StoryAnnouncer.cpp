@@ -4,6 +4,7 @@
 
 #include "AccessibleRole.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -40,4 +41,11 @@ void TStoryAnnouncer::Deliver() {
   // Showing it again is the event screen readers present; a hidden object is not read.
   notice->hide();
   notice->show();
+#if defined(Q_OS_WIN)
+  // Qt's UI Automation bridge passes no "showing" event on, but raises a UI Automation
+  // notification, which Narrator and NVDA speak, for a text value change. (Qt's AT-SPI
+  // bridge would only warn about it.)
+  QAccessibleValueChangeEvent spoken(notice, pending);
+  QAccessible::updateAccessibility(&spoken);
+#endif
 }

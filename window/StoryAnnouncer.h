@@ -8,8 +8,9 @@
 // unheard, since changing a description is not spoken (Qt 6.4's AT-SPI bridge sends the
 // object instead of the new text). The announcer holds a small invisible widget, child of
 // the window, with the accessible role Notification, names it with the text and shows it
-// afresh: screen readers present a notification as it becomes showing (Orca speaks
-// "notification" and the name).
+// afresh: screen readers on AT-SPI present a notification as it becomes showing (Orca speaks
+// "notification" and the name). On Windows the text is also raised as a UI Automation
+// notification, which Qt's bridge there sends for a text value change.
 #pragma once
 
 #include <QObject>
