@@ -27,6 +27,8 @@ TEST_PACKAGES=(
   desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
   "${WINDOWS_LOGIC_PACKAGES[@]}"
   reuse lintian man-db
+  # The screen reader test: Orca, its buses, and keys sent as a player's.
+  orca at-spi2-core dbus-daemon xdotool python3
 )
 # Building the Debian package (README, Installing): dpkg-dev works out its library
 # dependencies, reuse its copyright file.

@@ -11,6 +11,7 @@
 #include "GameResources.h"
 #include "PictureFit.h"
 #include "StartupPrefetch.h"
+#include "StoryAnnouncer.h"
 #include "uGameLogic.h"
 #include "ui_ShopPanel.h"
 #include "ui_uGame.h"
@@ -18,7 +19,8 @@
 using uGameLogic::TControl;
 using uGameLogic::TMessageIcon;
 
-TfrmGame::TfrmGame(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfrmGame>()) {
+TfrmGame::TfrmGame(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TfrmGame>()), announcer(new TStoryAnnouncer(this)) {
   RegisterGameResources();
   ui->setupUi(this);
   StartupPrefetch::FitTitleInto(ui->Image1->size());
@@ -31,6 +33,7 @@ TfrmGame::TfrmGame(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::T
   setPalette(black);
   setAutoFillBackground(true);
   ShowTitlePicture();
+  NameFigures();
 
   connect(ui->BitBtn1, &QPushButton::clicked, this, &TfrmGame::BitBtn1Click);
   connect(ui->BitBtn2, &QPushButton::clicked, this, &TfrmGame::BitBtn2Click);
@@ -143,9 +146,13 @@ void TfrmGame::SetText(TControl control, std::string_view text) {
     FitToText(label);
     if (control == TControl::lblMessage) {
       // A screen reader follows the focus, which stays on or moves between the two game
-      // buttons: each carries the story text as its description, so it is read out with it.
+      // buttons: each carries the story text as its description, so it is read out with it
+      // when the focus moves; when it stays, the announcer speaks the text.
       ui->BitBtn1->setAccessibleDescription(value);
       ui->BitBtn2->setAccessibleDescription(value);
+      announcer->Announce(value);
+    } else {
+      NameFigures();
     }
     return;
   }
@@ -164,6 +171,7 @@ void TfrmGame::SetText(TControl control, std::string_view text) {
       if (shop != nullptr) {
         shop->lblCredits2->setText(value);
         FitToText(shop->lblCredits2);
+        NameFigures();
       }
       break;
     case TControl::Label6:
@@ -171,6 +179,22 @@ void TfrmGame::SetText(TControl control, std::string_view text) {
       break;
     default:
       break;  // the panel's caption is never seen
+  }
+}
+
+// Each figure is named with its caption and value ("Счет: 12"), so a screen reader reading
+// the labels in order, or one label alone, tells what the number is.
+void TfrmGame::NameFigures() {
+  const std::pair<QLabel*, const QLabel*> figures[] = {
+      {ui->lblScore, ui->Label1},
+      {ui->lblCredits, ui->Label2},
+      {ui->lblArrows, ui->Label3},
+      {ui->lblOil, ui->Label5},
+      {shop != nullptr ? shop->lblCredits2 : nullptr, shop != nullptr ? shop->Label4 : nullptr},
+  };
+  for (const auto& [value, caption] : figures) {
+    if (value != nullptr)
+      value->setAccessibleName(caption->text() + QLatin1Char(' ') + value->text());
   }
 }
 

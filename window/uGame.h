@@ -13,6 +13,7 @@
 
 class QPushButton;
 class QLabel;
+class TStoryAnnouncer;
 namespace Ui {
 class TfrmGame;
 class TShopPanel;
@@ -68,6 +69,9 @@ class TfrmGame final : public QWidget, public uGameLogic::TWindowOps {
   void ShowDescription(const QString& text);
   bool FilterShopEvent(QObject* watched, QEvent* event);
   QLabel* LabelFor(uGameLogic::TControl control) const;
+  void NameFigures();
+  // Runs purchase with the name of what is bought, as the shop's texts write it.
+  void Buy(std::string_view what, const std::function<void(std::string_view)>& purchase);
 
   std::unique_ptr<Ui::TfrmGame> ui;
   std::unique_ptr<Ui::TShopPanel> shop;  // built when the shop first opens
@@ -75,4 +79,5 @@ class TfrmGame final : public QWidget, public uGameLogic::TWindowOps {
   QString description;  // the last text of the description line, kept while it is not built
   QPointer<QWidget> focusBeforeShop;
   TMessageBoxFn messageBox;
+  TStoryAnnouncer* announcer;  // speaks story texts and purchases to a screen reader
 };

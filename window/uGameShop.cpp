@@ -10,6 +10,7 @@
 #include "FormDescription.h"
 #include "HintTimer.h"
 #include "JpegDecoder.h"
+#include "StoryAnnouncer.h"
 #include "TextFormat.h"
 #include "uGame.h"
 #include "uGameLogic.h"
@@ -29,6 +30,8 @@ constexpr std::string_view kInventoryFormat =
     "Содержимое вашего инвентаря:\r\n\r\nСтрелы: %d\r\nФляги с маслом: %d\r\n";
 constexpr std::string_view kMasterCloakLine = "Плащ вора\r\n";
 constexpr std::string_view kCloakLine = "Плащ\r\n";
+// Spoken after a purchase, which shows no box of its own.
+constexpr std::string_view kBoughtFormat = "Вы купили %s. Деньги: $%d.";
 
 // The description line of a button: its own, or its hint without the closing full stop.
 QString DescriptionOf(const QWidget* button) {
@@ -57,16 +60,32 @@ void TfrmGame::BitBtn7Click() {
 }
 
 void TfrmGame::BitBtn3Click() {
-  uGameLogic::BuySupply("стрелы", uGameLogic::invArrows, 5, 500);
+  Buy("стрелы",
+      [](std::string_view name) { uGameLogic::BuySupply(name, uGameLogic::invArrows, 5, 500); });
 }
 void TfrmGame::BitBtn4Click() {
-  uGameLogic::BuySupply("флягу с маслом", uGameLogic::invOilFlasks, 1, 1500);
+  Buy("флягу с маслом", [](std::string_view name) {
+    uGameLogic::BuySupply(name, uGameLogic::invOilFlasks, 1, 1500);
+  });
 }
 void TfrmGame::BitBtn5Click() {
-  uGameLogic::BuyCloak("плащ", uGameLogic::invCloak, 4000);
+  Buy("плащ",
+      [](std::string_view name) { uGameLogic::BuyCloak(name, uGameLogic::invCloak, 4000); });
 }
 void TfrmGame::BitBtn6Click() {
-  uGameLogic::BuyCloak("плащ вора", uGameLogic::invMasterCloak, 10000);
+  Buy("плащ вора",
+      [](std::string_view name) { uGameLogic::BuyCloak(name, uGameLogic::invMasterCloak, 10000); });
+}
+
+// A refusal shows its box, which a screen reader reads; a purchase shows nothing but the new
+// figures, so it is announced with what was bought and the money left.
+void TfrmGame::Buy(std::string_view what, const std::function<void(std::string_view)>& purchase) {
+  const std::int32_t before = uGameLogic::Money;
+  purchase(what);
+  if (uGameLogic::Money < before) {
+    announcer->Announce(
+        QString::fromStdString(uGameLogic::FormatText(kBoughtFormat, {what, uGameLogic::Money})));
+  }
 }
 
 void TfrmGame::BitBtn9Click() {
@@ -83,9 +102,12 @@ void TfrmGame::BitBtn9Click() {
 }
 
 void TfrmGame::BuildShopPanel() {
-  shopPanel = new QWidget(this);
+  // Described before it joins the form: the form's screen reader side would otherwise take the
+  // panel's accessible role before the description gives it one.
+  shopPanel = new QWidget;
   shop = std::make_unique<Ui::TShopPanel>();
   shop->setupUi(shopPanel);
+  shopPanel->setParent(this);
   shopPanel->hide();
   ApplyFormDescription(shopPanel);
   QPalette black = shopPanel->palette();
@@ -102,6 +124,13 @@ void TfrmGame::BuildShopPanel() {
   shop->lblCredits2->setText(ui->lblCredits->text());
   FitToText(shop->lblCredits2);
   shop->Label6->setText(description);
+
+  // A screen reader speaks each button with its hint, or with its own description line.
+  for (QPushButton* button : shopPanel->findChildren<QPushButton*>()) {
+    const QVariant own = button->property("description");
+    button->setAccessibleDescription(own.isValid() ? own.toString() : button->toolTip());
+  }
+  NameFigures();
 
   connect(shop->BitBtn3, &QPushButton::clicked, this, &TfrmGame::BitBtn3Click);
   connect(shop->BitBtn4, &QPushButton::clicked, this, &TfrmGame::BitBtn4Click);
