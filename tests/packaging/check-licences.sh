@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Gloamrun developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The project's licence information: `reuse lint` reports the source tree compliant with the
-# REUSE specification, and the Debian copyright file generated from it
+# REUSE rules, and the Debian copyright file generated from it
 # (scripts/debian-copyright.sh) gives every file the licence REUSE gives it: the last Files
 # paragraph whose pattern matches the file names that licence, as DEP-5 reads it.
 # Usage: check-licences.sh <source dir> <scratch dir>
