@@ -135,7 +135,9 @@ fi
 if ! built qtbase; then
   echo "== building Qt qtbase for Windows (about 40 minutes on two cores)"
   # dfsg drops the wintab headers (tablet events); OpenGL and Vulkan are not needed, as the
-  # game paints with the raster engine (and Vulkan would take the host's headers). Every
+  # game paints with the raster engine (and Vulkan would take the host's headers). Without
+  # Direct2D, Qt 6.4 leaves out its DirectWrite font database but the platform plugin still
+  # asks for it: directwrite3 goes too (the plugin's default, the GDI one, stays). Every
   # 3rd-party library comes from Qt's own bundled copies.
   build_dep qtbase qt6-base "$cache/src/qt6-base" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -144,7 +146,7 @@ if ! built qtbase; then
     -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF -DFEATURE_printsupport=OFF \
     -DFEATURE_concurrent=OFF \
     -DFEATURE_xml=OFF -DFEATURE_testlib=ON -DFEATURE_tabletevent=OFF \
-    -DFEATURE_direct2d=OFF -DFEATURE_imageformat_jpeg=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+    -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF -DFEATURE_imageformat_jpeg=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
     -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
   stamp qtbase bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Test.dll \
