@@ -70,6 +70,12 @@ QString MatchWindowFamily() {
 
 void Start() {
   RegisterGameResources();
+#ifdef Q_OS_WIN
+  // Windows has no fontconfig to warm up, and the pictures decode in a few milliseconds: no
+  // helper thread there. (With MinGW, a plain std::thread that used Qt also crashes as it
+  // ends, in Qt's clean-up of its per-thread regular-expression stack.)
+  return;
+#endif
   fonts = fontsReady.get_future();
   title = titleDecoded.get_future();
   icon = iconDecoded.get_future();

@@ -17,7 +17,8 @@
 
 namespace StartupPrefetch {
 
-// Begins the work on one helper thread. Call once, before the QApplication is created.
+// Begins the work on one helper thread (on Linux; on Windows everything is done when it is
+// taken). Call once, before the QApplication is created.
 void Start();
 
 // Returns when fontconfig is ready. Call before the first widget is created, so that Qt and

@@ -46,4 +46,9 @@ dll_dirs=("$deps/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-m
 path=""
 for dir in "${dll_dirs[@]}"; do path+="$(windows_path "$dir");"; done
 export WINEPATH="$path${WINEPATH:-}"
+# Wine keeps the host's QT_* variables (the host's Qt settings) away from Windows programs and
+# gives them WINEQT_* under the name QT_* instead: pass ours on that way.
+while IFS='=' read -r name _; do
+  [[ $name == QT_* ]] && export "WINE$name=${!name}"
+done < <(env)
 exec "$wine" "$@"

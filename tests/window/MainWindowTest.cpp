@@ -94,8 +94,13 @@ class MainWindowTest : public QObject {
     if (pixels > 0) {
       QCOMPARE(control->font().pixelSize(), pixels);
       QVERIFY(control->font().bold());
-      // Arial is metric-compatible Liberation Sans here; a wider fallback breaks the wrapping.
+      // Arial itself on Windows; on Linux fontconfig's metric-compatible Liberation Sans. A
+      // wider fallback breaks the wrapping.
+#ifdef Q_OS_WIN
+      QCOMPARE(QFontInfo(control->font()).family(), QString("Arial"));
+#else
       QCOMPARE(QFontInfo(control->font()).family(), QString("Liberation Sans"));
+#endif
     }
     if (colour.isValid()) QCOMPARE(control->palette().color(QPalette::WindowText), colour);
   }
