@@ -9,7 +9,8 @@
 #
 # The prefix is $GLOAMRUN_WINEPREFIX, else the Wine folder of the Windows cache. It is made on
 # first use (wineboot), with Liberation Sans installed under the name Arial as a real Windows
-# machine has Arial, and stamped when complete: a prefix without its stamp is made anew.
+# machine has Arial, without display or sound drivers, and stamped when complete: a prefix
+# without its stamp is made anew.
 # The DLLs of the cross-built Qt (GLOAMRUN_WINDOWS_PREFIX) and of the MinGW runtime are found
 # through WINEPATH, as they would be beside the program in an installed copy.
 set -euo pipefail
@@ -31,6 +32,10 @@ if [[ ! -f $WINEPREFIX/.gloamrun-ready ]]; then
   if [[ ! -f $WINEPREFIX/.gloamrun-ready ]]; then
     rm -rf "$WINEPREFIX"
     DISPLAY='' "$wine" wineboot --init >/dev/null 2>&1
+    # The tests draw offscreen and play no sound: no display or sound drivers, whose probing
+    # otherwise costs seconds for every message box.
+    "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+    "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Audio /d '' /f >/dev/null 2>&1
     /usr/lib/wine/wineserver64 -w 2>/dev/null || true
     /usr/bin/python3 "$here/arial-from-liberation.py" /usr/share/fonts/truetype/liberation2 \
       "$WINEPREFIX/drive_c/windows/Fonts"
