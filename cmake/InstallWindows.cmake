@@ -28,24 +28,14 @@ set(_mingw_runtime_dirs /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64
     ${_compiler_bin})
 
 install(TARGETS gloamrun RUNTIME DESTINATION . COMPONENT Runtime)
-# CMake reads the imports at install time (install(RUNTIME_DEPENDENCIES) refuses to when
-# cross-compiling, though the PE reader it uses is the same). Only Qt's and MinGW's DLLs
-# travel with the game; the rest is Windows itself.
+# The imports are read at install time (install(RUNTIME_DEPENDENCIES) refuses to when
+# cross-compiling, though the PE reader it uses is the same).
 install(CODE "
-  set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-  set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-  set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND [[${GLOAMRUN_MINGW_OBJDUMP}]])
-  file(GET_RUNTIME_DEPENDENCIES
-    EXECUTABLES [[$<TARGET_FILE:gloamrun>]]
-    DIRECTORIES [[${_qt_bin}]] ${_mingw_runtime_dirs}
-    PRE_INCLUDE_REGEXES [[^[Qq]t6]] [[^lib(stdc\\+\\+|gcc_s|winpthread)]]
-    PRE_EXCLUDE_REGEXES [[.*]]
-    RESOLVED_DEPENDENCIES_VAR dlls
-    UNRESOLVED_DEPENDENCIES_VAR missing)
-  if(missing)
-    message(FATAL_ERROR \"DLLs of the game not found: \${missing}\")
-  endif()
-  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}\" TYPE SHARED_LIBRARY FILES \${dlls})
+  set(GLOAMRUN_EXE [[$<TARGET_FILE:gloamrun>]])
+  set(GLOAMRUN_DLL_DIRS [[${_qt_bin};${_mingw_runtime_dirs}]])
+  set(GLOAMRUN_OBJDUMP [[${GLOAMRUN_MINGW_OBJDUMP}]])
+  set(GLOAMRUN_STRIP [[${CMAKE_STRIP}]])
+  include([[${CMAKE_CURRENT_LIST_DIR}/WindowsRuntimeDlls.cmake]])
 " COMPONENT Runtime)
 install(FILES ${_qt_plugins}/platforms/qwindows.dll DESTINATION platforms COMPONENT Runtime)
 install(FILES ${_qt_plugins}/styles/qwindowsvistastyle.dll DESTINATION styles COMPONENT Runtime)

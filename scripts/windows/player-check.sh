@@ -48,6 +48,8 @@ step "fresh Wine prefix, with Arial as a Windows machine has it"
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH
 "$wine" wineboot --init >/dev/null 2>&1
+# No sound card here: without a sound driver, the message box's sound is skipped at once.
+"$wine" reg add 'HKCU\Software\Wine\Drivers' /v Audio /d '' /f >/dev/null 2>&1
 /usr/bin/python3 "$here/arial-from-liberation.py" /usr/share/fonts/truetype/liberation2 \
   "$WINEPREFIX/drive_c/windows/Fonts"
 
