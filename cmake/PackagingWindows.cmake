@@ -22,11 +22,15 @@ set(CPACK_NSIS_MUI_UNIICON ${_icon})
 set(CPACK_NSIS_INSTALLED_ICON_NAME "gloamrun.exe")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # A 64-bit Unicode installer: the install folder may have any letters, and a 64-bit Windows
-# (or Wine) needs no 32-bit subsystem to run it.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
-# The uninstaller removes the vendor's registry key too when nothing else is under it.
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
-    "DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"")
+# (or Wine) needs no 32-bit subsystem to run it. Once the uninstaller has removed the game, it
+# also removes the vendor's registry key and the folder that held the game's folder, each
+# only when nothing else is left in it (CPack's own steps stop one level short).
+string(JOIN "\n" CPACK_NSIS_DEFINES
+  "Target amd64-unicode"
+  "Function un.onUninstSuccess"
+  "  DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\""
+  "  RMDir \"$INSTDIR\\..\""
+  "FunctionEnd")
 if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
   set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
 endif()

@@ -11,6 +11,7 @@
 #
 #   player-check.sh INSTALLER.exe SCREENSHOT_DIR
 set -euo pipefail
+export LC_ALL=C.UTF-8  # Wine reads the Cyrillic folder name from its command line as UTF-8
 installer=$(realpath "${1:?usage: player-check.sh INSTALLER.exe SCREENSHOT_DIR}")
 shots=$(realpath "${2:?usage: player-check.sh INSTALLER.exe SCREENSHOT_DIR}")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -39,7 +40,7 @@ wait_for() {
 
 step "private X server"
 exec 8<> <(:)
-Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 8 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 read -r -t 20 display <&8 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$display
@@ -58,7 +59,7 @@ folder=$WINEPREFIX/drive_c/Игры/Ночной\ вор
 step "silent install into $folder_windows"
 cp "$installer" "$WINEPREFIX/drive_c/setup.exe"
 # NSIS reads /D= last and unquoted, spaces and all; cmd passes the line on as it is.
-"$wine" cmd /c "C:\\setup.exe /S /D=$folder_windows" >/dev/null 2>&1
+"$wine" cmd /c "C:\\setup.exe /S /D=$folder_windows" >/dev/null 2>&1 || true
 wait_for 60 test -f "$folder/gloamrun.exe" || fail "gloamrun.exe was not installed into $folder"
 shortcut=$(find "$WINEPREFIX/drive_c" -name 'Gloamrun.lnk' -path '*Start Menu*' | head -n 1)
 [[ -n $shortcut ]] || fail "no Start-menu shortcut"
@@ -68,7 +69,8 @@ echo "shortcut: ${shortcut#"$WINEPREFIX/"}"
 step "start the installed game"
 (cd "$folder" && "$wine" "$folder_windows\\gloamrun.exe" >"$work/game.log" 2>&1) &
 find_window() { xdotool search --onlyvisible --name '^Gloamrun$' | head -n 1; }
-wait_for 60 test -n "$(find_window)" || fail "no window titled Gloamrun: $(cat "$work/game.log")"
+window_shown() { [[ -n $(find_window) ]]; }
+wait_for 60 window_shown || fail "no window titled Gloamrun: $(cat "$work/game.log")"
 window=$(find_window)
 sleep 1  # the first paint
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
@@ -94,25 +96,29 @@ cp "$work/after.png" "$shots/screenshot-windows.png"
 step "click the shop button with less than \$500"
 xdotool mousemove --window "$window" 625 76 click 1
 boxes() { xdotool search --onlyvisible --name '^Gloamrun$' | grep -vx "$window"; }
-wait_for 10 test -n "$(boxes)" || fail "no warning box appeared"
+box_shown() { [[ -n $(boxes) ]]; }
+wait_for 10 box_shown || fail "no warning box appeared"
 box=$(boxes | head -n 1)
 sleep 1
-import -window root -crop 1024x768+0+0 "$work/box-screen.png"
+# The box stands over the game's window: the window's part of the screen shows both.
+origin=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print "+" x "+" y}')
+import -window root -crop "686x621$origin" +repage "$work/box-screen.png"
 box_size=$(xwininfo -id "$box" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 echo "message box $box, $box_size"
 cp "$work/box-screen.png" "$shots/screenshot-windows-shop-warning.png"
 xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
 xdotool key Return
-wait_for 10 test -z "$(boxes)" || fail "Enter did not close the warning box"
+wait_for 10 eval '! box_shown' || fail "Enter did not close the warning box"
 
 step "close the game"
 "$wine" taskkill /IM gloamrun.exe >/dev/null 2>&1 || true
-wait_for 20 test -z "$(find_window)" || fail "the game did not close"
+wait_for 20 eval '! window_shown' || fail "the game did not close"
 
 step "uninstall"
-"$wine" cmd /c "$folder_windows\\Uninstall.exe /S" >/dev/null 2>&1
+"$wine" "$folder_windows\\Uninstall.exe" /S >/dev/null 2>&1 || true
 # The uninstaller copies itself aside and goes on from there: wait for it to finish.
-wait_for 60 test ! -e "$folder" || fail "left behind: $(find "$folder")"
+parent=$(dirname "$folder")
+wait_for 60 test ! -e "$parent" || fail "left behind: $(find "$parent")"
 [[ -z $(find "$WINEPREFIX/drive_c" -name 'Gloamrun*.lnk') ]] || fail "a shortcut is left"
 regs=$("$wine" reg query 'HKLM\Software' /s 2>/dev/null | grep -i gloamrun || true)
 [[ -z $regs ]] || fail "registry entries left: $regs"
