@@ -46,7 +46,8 @@ read -r -t 20 display <&8 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$display
 
 step "fresh Wine prefix, with Arial as a Windows machine has it"
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# winemenubuilder would copy the Start menu into the host's desktop menus: off.
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset WINEPATH
 "$wine" wineboot --init >/dev/null 2>&1
 # No sound card here: without a sound driver, the message box's sound is skipped at once.
@@ -120,6 +121,7 @@ step "uninstall"
 parent=$(dirname "$folder")
 wait_for 60 test ! -e "$parent" || fail "left behind: $(find "$parent")"
 [[ -z $(find "$WINEPREFIX/drive_c" -name 'Gloamrun*.lnk') ]] || fail "a shortcut is left"
-regs=$("$wine" reg query 'HKLM\Software' /s 2>/dev/null | grep -i gloamrun || true)
+regs=$({ "$wine" reg query 'HKLM\Software' /s; "$wine" reg query 'HKCU\Software' /s; } 2>/dev/null |
+  grep -i gloamrun || true)
 [[ -z $regs ]] || fail "registry entries left: $regs"
 echo "PASS: installed, played and uninstalled without leftovers"

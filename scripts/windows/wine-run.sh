@@ -22,7 +22,8 @@ fi
 cache=${GLOAMRUN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gloamrun-windows}
 export WINEPREFIX=${GLOAMRUN_WINEPREFIX:-$cache/wine}
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}  # no Mono or Gecko installer prompts
+# No Mono or Gecko installer prompts, and no menu entries written into the host's desktop.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [[ ! -f $WINEPREFIX/.gloamrun-ready ]]; then
