@@ -15,28 +15,32 @@ void Refuse(std::string_view format, std::string_view name) {
 
 }  // namespace
 
-void BuySupply(std::string_view name, TInventorySlot slot, std::int32_t amount,
+bool BuySupply(std::string_view name, TInventorySlot slot, std::int32_t amount,
                std::int32_t price) {
   if (price > Money) {
     Refuse(kNotEnoughMoney, name);
-    return;
+    return false;
   }
   ChangeMoney(-price);
   Inventory[slot] += amount;
   ShowInventoryCounts();
+  return true;
 }
 
-void BuyCloak(std::string_view name, TInventorySlot slot, std::int32_t price) {
+bool BuyCloak(std::string_view name, TInventorySlot slot, std::int32_t price) {
   // Ownership is checked first: a second cloak is refused even when the money is short.
   if (Inventory[slot] > 0) {
     Refuse(kAlreadyOwned, name);
-  } else if (price > Money) {
-    Refuse(kNotEnoughMoney, name);
-  } else {
-    ChangeMoney(-price);
-    Inventory[slot] = 1;
-    ShowInventoryCounts();
+    return false;
   }
+  if (price > Money) {
+    Refuse(kNotEnoughMoney, name);
+    return false;
+  }
+  ChangeMoney(-price);
+  Inventory[slot] = 1;
+  ShowInventoryCounts();
+  return true;
 }
 
 }  // namespace uGameLogic

@@ -15,6 +15,7 @@
 
 #include "LogicFixture.h"
 #include "RecordingWindow.h"
+#include "ShopFront.h"
 #include "uGameLogic.h"
 
 namespace {
@@ -290,22 +291,9 @@ TEST_F(GameStateTest, ChangeScoreWithTheLargestMultipliersStaysInRange) {
 
 enum class Offer { Arrows, Flask, Cloak, MasterCloak };
 
-// The shop's offer table, as the buy buttons pass it.
-void Buy(Offer offer) {
-  switch (offer) {
-    case Offer::Arrows:
-      BuySupply("стрелы", invArrows, 5, 500);
-      break;
-    case Offer::Flask:
-      BuySupply("флягу с маслом", invOilFlasks, 1, 1500);
-      break;
-    case Offer::Cloak:
-      BuyCloak("плащ", invCloak, 4000);
-      break;
-    case Offer::MasterCloak:
-      BuyCloak("плащ вора", invMasterCloak, 10000);
-      break;
-  }
+// Buys through the shop's offer table, as the buy buttons do; true when bought.
+bool Buy(Offer offer) {
+  return BuyOffer(kShopOffers.at(static_cast<std::size_t>(offer)));
 }
 
 struct PurchaseCase {
@@ -332,7 +320,8 @@ TEST_P(PurchaseTest, BuysOrRefusesWithTheExactWarning) {
   Score = 3;
   // A purchase made while an enemy is pending leaves the enemy pending as it was.
   CurrentState = {ekEnemy, 40, 2, Texts.Enemies[2], 150, 200};
-  Buy(c.offer);
+  const bool bought = Buy(c.offer);
+  EXPECT_EQ(bought, !c.calls.front().starts_with("warn")) << "the result says what happened";
   EXPECT_EQ(Money, c.moneyAfter);
   EXPECT_EQ(Inventory, c.inventoryAfter);
   EXPECT_THAT(window.calls, ElementsAreArray(c.calls));
