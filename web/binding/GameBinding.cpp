@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "ShopFront.h"
-#include "uGameLogic.h"
 #include "WindowOps.h"
+#include "uGameLogic.h"
 
 namespace {
 
