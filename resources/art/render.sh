@@ -8,7 +8,9 @@
 # Outputs (committed, so the build needs no drawing tools):
 #     resources/pictures/title.jpg, shop.jpg
 #     resources/glyphs/gem-green.bmp, gem-red.bmp, gem-yellow.bmp, chest-yellow.bmp
+#     resources/glyphs/*.png (the web page's glyphs: the normal image, key colour transparent)
 #     resources/icons/gloamrun-16/24/32/48/64.png, gloamrun.ico
+#     resources/icons/gloamrun-192/512.png (the web page's app icons)
 set -eu
 
 ART=$(cd "$(dirname "$0")" && pwd)
@@ -55,6 +57,12 @@ for g in gem-green gem-red gem-yellow chest-yellow; do
     python3 "$ART/gen_glyph.py" "$ART/glyphs/$g.txt" "$TMP/$g.ppm"
     convert "$TMP/$g.ppm" +dither -type Palette -colors 16 -compress none \
         "BMP3:$RES/glyphs/$g.bmp"
+    # The web page's glyph, from the BMP as the desktop reads it: the left (normal) half,
+    # with the colour of the strip's bottom-left pixel transparent.
+    key=$(convert "$RES/glyphs/$g.bmp" -format '%[pixel:p{0,15}]' info:)
+    # shellcheck disable=SC2086
+    convert "$RES/glyphs/$g.bmp" -crop 16x16+0+0 +repage -alpha set -transparent "$key" \
+        $PNGOPT "PNG32:$RES/glyphs/$g.png"
 done
 
 # ------------------------------------------------------------ application icon
@@ -65,6 +73,12 @@ for s in 32 48 64; do
     rsvg-convert -w $s -h $s "$RES/icons/gloamrun.svg" -o "$TMP/$s.png"
 done
 for s in 16 24 32 48 64; do
+    # shellcheck disable=SC2086
+    convert "$TMP/$s.png" $PNGOPT "PNG32:$RES/icons/gloamrun-$s.png"
+done
+# The web page's app icons (manifest, home screen), from the scalable source.
+for s in 192 512; do
+    rsvg-convert -w $s -h $s "$RES/icons/gloamrun.svg" -o "$TMP/$s.png"
     # shellcheck disable=SC2086
     convert "$TMP/$s.png" $PNGOPT "PNG32:$RES/icons/gloamrun-$s.png"
 done
