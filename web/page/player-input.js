@@ -4,7 +4,9 @@
 // desktop: a click or a tap presses the button under it; Enter presses the focused button,
 // or the window's default button when no button has the focus; Space presses the focused
 // button when it is let go on it. A key held down presses once: its repeats are dropped.
-// While a message box is open, Enter closes it and nothing else is pressed. The keys are
+// While a message box is open, Enter closes it and nothing else is pressed. A click beside
+// the buttons (on a picture or a label) leaves the focus where it is, as on the desktop,
+// where only buttons take the focus, so Enter still presses the same button. The keys are
 // handled here rather than left to the browser, whose handling differs between browsers
 // (and, for a held Enter, presses again on every repeat).
 
@@ -18,6 +20,9 @@ export class PlayerInput {
     this.defaultButton = defaultButton;
     this.focusedButton = focusedButton;
     this.spaceDownOn = null; // the button that Space went down on
+    frame.addEventListener('mousedown', (event) => {
+      if (event.target.closest('button') === null) event.preventDefault();
+    });
     frame.addEventListener('click', (event) => {
       const button = event.target.closest('button');
       if (button !== null && frame.contains(button) && !messageBox.isOpen) press(button.id);
