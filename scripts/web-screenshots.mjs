@@ -3,17 +3,19 @@
 // Retakes the README's pictures of the browser edition: the page as the desktop window
 // (686x621) and as a phone shows it (360x740), each with someone met on the street. Plays
 // the real page in Debian's headless Chromium, served from build/web/page on the loopback
-// address. Needs the page built (scripts/web.sh or the web preset) and puppeteer-core
-// installed from the committed package-lock.json (npm ci).
-//     node scripts/web-screenshots.mjs
+// address. Needs the page built (scripts/web.sh or the web preset) and the page tests'
+// puppeteer-core installed from their committed package-lock.json:
+//     (cd tests/web && npm ci --ignore-scripts) && node scripts/web-screenshots.mjs
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const fromPageTests = createRequire(path.join(root, 'tests/web/package.json'));
+const { default: puppeteer } = await import(pathToFileURL(fromPageTests.resolve('puppeteer-core')).href);
 const port = 8600 + Math.floor(Math.random() * 80);
 const shots = [
   { file: 'docs/screenshot-web.png', viewport: { width: 686, height: 621 } },
