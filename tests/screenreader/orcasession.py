@@ -13,7 +13,9 @@ Orca's speech is either off or on against a speech server that speaks nowhere:
   braille alone, so they never reach its speech log.
 - "nowhere": Orca speaks, as for a player, to a private speech-dispatcher whose one output
   module runs a command that makes no sound. Orca then logs every message it speaks,
-  live regions included.
+  live regions included, as SPEECH OUTPUT, in the words it hands the server (its log's
+  "SPEECH DISPATCHER: Speaking" lines follow with the same words). It does not read a page
+  aloud as it loads, so that what it says after a key is the key's own.
 """
 import json
 import os
@@ -237,14 +239,14 @@ AudioALSADevice "null"
 AddModule "nowhere" "sd_generic" "nowhere.conf"
 DefaultModule "nowhere"
 """
-# Orca's settings where they differ from its defaults when it speaks: a page that loads is
-# not read aloud from top to bottom, so that what Orca says after a key is the key's own.
-ORCA_SETTINGS_SPEAKING = {"sayAllOnLoad": False}
 NOWHERE_CONF = """\
 GenericExecuteSynth "true"
 AddVoice "en" "MALE1" "en"
 AddVoice "ru" "MALE1" "ru"
 """
+# Orca's settings where they differ from its defaults when it speaks: a page that loads is
+# not read aloud from top to bottom, so that what Orca says after a key is the key's own.
+ORCA_SETTINGS_SPEAKING = {"sayAllOnLoad": False}
 
 
 class Desktop:
