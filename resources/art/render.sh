@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Gloamrun developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates every picture of Gloamrun from the sources in this folder.
-# Needs: python3 (standard library only), rsvg-convert (librsvg2-bin) and
-# ImageMagick 6 (convert, identify).  Installs nothing.  Run from anywhere:
+# Needs: python3 (standard library only), rsvg-convert (librsvg2-bin),
+# ImageMagick 6 (convert, identify) and pngquant.  Installs nothing.  Run from anywhere:
 #     sh resources/art/render.sh
 # Outputs (committed, so the build needs no drawing tools):
 #     resources/pictures/title.jpg, shop.jpg
@@ -17,11 +17,12 @@ ART=$(cd "$(dirname "$0")" && pwd)
 RES=$(cd "$ART/.." && pwd)
 
 missing=0
-for tool in python3 rsvg-convert convert identify; do
+for tool in python3 rsvg-convert convert identify pngquant; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         case $tool in
             rsvg-convert) pkg="librsvg2-bin" ;;
             convert | identify) pkg="imagemagick" ;;
+            pngquant) pkg="pngquant" ;;
             *) pkg="python3" ;;
         esac
         echo "render.sh: missing tool '$tool' (Debian package: $pkg)" >&2
@@ -76,11 +77,12 @@ for s in 16 24 32 48 64; do
     # shellcheck disable=SC2086
     convert "$TMP/$s.png" $PNGOPT "PNG32:$RES/icons/gloamrun-$s.png"
 done
-# The web page's app icons (manifest, home screen), from the scalable source.
+# The web page's app icons (manifest, home screen), from the scalable source, in a palette
+# of 256 colours with their alpha kept, which makes them a third of their size: a browser may
+# fetch one on the page's first visit.
 for s in 192 512; do
     rsvg-convert -w $s -h $s "$RES/icons/gloamrun.svg" -o "$TMP/$s.png"
-    # shellcheck disable=SC2086
-    convert "$TMP/$s.png" $PNGOPT "PNG32:$RES/icons/gloamrun-$s.png"
+    pngquant --strip --speed 1 --quality 80-100 --force --output "$RES/icons/gloamrun-$s.png" "$TMP/$s.png"
 done
 # ICO entries: 32-bit BMP-style images with alpha
 convert "$RES/icons/gloamrun-16.png" "$RES/icons/gloamrun-24.png" \

@@ -29,13 +29,15 @@ self.addEventListener('activate', (event) => {
   );
 });
 
-// The kept file if there is one (a visit of the folder itself is index.html), else the network.
+// The kept file if there is one, else the network. The page is kept as the folder's address
+// ("./"), which also answers a visit of index.html.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   const url = new URL(request.url);
   if (request.method !== 'GET' || url.origin !== self.location.origin) return;
-  const folder = url.pathname === new URL(self.registration.scope).pathname;
-  const key = request.mode === 'navigate' && folder ? 'index.html' : request;
+  const page = new URL('./', self.registration.scope);
+  const isPage = url.pathname === page.pathname || url.pathname === `${page.pathname}index.html`;
+  const key = isPage ? './' : request;
   event.respondWith(
     caches
       .open(CACHE)

@@ -5,8 +5,9 @@ visits and a version drawn from their contents.
 
     make_service_worker.py TEMPLATE PAGE_DIR OUT_FILE FILE...
 
-FILE: the kept files, relative to PAGE_DIR. The template's {{files}} becomes their list as a
-JavaScript array, {{version}} the first 16 hex digits of a SHA-256 over their names and
+FILE: the kept files, relative to PAGE_DIR. The template's {{files}} becomes their addresses
+as a JavaScript array (index.html as "./", the folder's own address, which is how the page is
+opened and so what the browser already holds), {{version}} the first 16 hex digits of a SHA-256 over their names and
 contents: a build that changes any of them changes the worker, which makes browsers take the
 new files.
 """
@@ -26,7 +27,8 @@ def main(template_path: str, page_dir: str, out_file: str, *files: str) -> None:
             digest.update(stream.read())
     with open(template_path, encoding="utf-8") as stream:
         worker = stream.read()
-    worker = worker.replace("{{files}}", json.dumps(kept, indent=2)).replace("{{version}}", digest.hexdigest()[:16])
+    addresses = ["./" if name == "index.html" else name for name in kept]
+    worker = worker.replace("{{files}}", json.dumps(addresses, indent=2)).replace("{{version}}", digest.hexdigest()[:16])
     with open(out_file, "w", encoding="utf-8") as stream:
         stream.write(worker)
 

@@ -98,10 +98,20 @@ class MarkupWriter:
         if picture.scaled:
             size = jpeg_size(f"{self.pictures_dir}/{picture.file}")
             width, height = fitted_size(size, (width, height))
+        # A picture that starts hidden (in a panel) waits for those of the first frame.
+        priority = "" if self._shown_at_start(control) else ' fetchpriority="low"'
         return (
             f'{indent}<img id="{control.name}" class="picture" src="pictures/{picture.file}"'
-            f' alt="{html.escape(control.accessible_name)}" width="{width}" height="{height}"{hidden}>\n'
+            f' alt="{html.escape(control.accessible_name)}" width="{width}" height="{height}"{priority}{hidden}>\n'
         )
+
+    @staticmethod
+    def _shown_at_start(control: Control) -> bool:
+        while control is not None:
+            if not control.visible:
+                return False
+            control = control.parent
+        return True
 
     def _label(self, control: Control, indent: str, hidden: str) -> str:
         classes = "label" + (" fit" if control.fit_text else "") + (" wrap" if control.word_wrap else "")
