@@ -36,8 +36,9 @@ TEST_PACKAGES=(
   "${WINDOWS_LOGIC_PACKAGES[@]}"
   "${WEB_PACKAGES[@]}"
   reuse lintian man-db
-  # The screen reader test: Orca, its buses, and keys sent as a player's.
-  orca at-spi2-core dbus-daemon xdotool python3
+  # The screen reader tests: Orca, its buses, and keys sent as a player's; for the web
+  # page's, the browser and the speech server that Orca speaks to.
+  orca at-spi2-core dbus-daemon xdotool python3 chromium speech-dispatcher
 )
 # Building the Debian package (README, Installing): dpkg-dev works out its library
 # dependencies, reuse its copyright file.

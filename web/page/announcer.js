@@ -16,11 +16,19 @@ export class Announcer {
   }
 
   announce(text) {
-    this.region.textContent = '';
-    if (this.pending !== null) this.timers.clearTimeout(this.pending);
+    this.silence();
     this.pending = this.timers.setTimeout(() => {
       this.pending = null;
       this.region.textContent = text;
     }, this.settleMs);
+  }
+
+  // Empties the region, and drops a text not yet given to it. A modal box takes the rest of
+  // the page from screen readers while it is open; when it closes, the region comes back,
+  // and a screen reader would speak the text still in it as new.
+  silence() {
+    this.region.textContent = '';
+    if (this.pending !== null) this.timers.clearTimeout(this.pending);
+    this.pending = null;
   }
 }

@@ -30,8 +30,10 @@ export class DomView {
     if (element !== null) element.hidden = !visible;
   }
 
-  // icon: "warning" or "information".
+  // icon: "warning" or "information". The last story text, already spoken, is taken out of
+  // the announcer so that it is not spoken again when the box closes.
   showMessage(icon, text) {
+    this.announcer.silence();
     this.messageBox.show(icon, text);
   }
 }
