@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Gloamrun and runs every test: the release build, then the
 # whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then the game logic
-# cross-built for Windows under Wine.
+# cross-built for Windows under Wine and compiled to WebAssembly under Node.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -28,3 +28,10 @@ cmake --preset windows-logic >/dev/null
 cmake --build --preset windows-logic -j"$jobs"
 echo "== windows-logic tests (under Wine)"
 ctest --preset windows-logic -j"$jobs" --no-tests=error
+
+# The logic as WebAssembly, as the browser edition runs it, with its tests under Node.
+echo "== web build"
+cmake --preset web >/dev/null
+cmake --build --preset web -j"$jobs"
+echo "== web tests (logic under Node)"
+ctest --preset web -j"$jobs" --no-tests=error

@@ -20,12 +20,18 @@ WINDOWS_PACKAGES=(
   ninja-build dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools nsis python3-pefile
   xvfb xauth xdotool x11-utils imagemagick
 )
+# The browser edition: the game logic compiled to WebAssembly, its tests run under Node.
+# (emscripten's optimiser runs on Node too.)
+WEB_PACKAGES=(
+  cmake emscripten nodejs libgtest-dev libgmock-dev libpcg-cpp-dev
+)
 TEST_PACKAGES=(
   "${BUILD_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
   "${WINDOWS_LOGIC_PACKAGES[@]}"
+  "${WEB_PACKAGES[@]}"
   reuse lintian man-db
   # The screen reader test: Orca, its buses, and keys sent as a player's.
   orca at-spi2-core dbus-daemon xdotool python3

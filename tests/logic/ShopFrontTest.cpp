@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,10 @@ struct VisitCase {
   std::vector<std::string> calls;
 };
 
+void PrintTo(const VisitCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class VisitShopTest : public ShopFrontTest, public testing::WithParamInterface<VisitCase> {};
 
 TEST_P(VisitShopTest, OpensFromFiveHundredElseWarns) {
@@ -101,6 +106,10 @@ struct InventoryCase {
   std::array<std::int32_t, 4> inventory;  // arrows, flasks, cloak, master cloak
   const char* text;
 };
+
+void PrintTo(const InventoryCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class InventoryTextTest : public ShopFrontTest,
                           public testing::WithParamInterface<InventoryCase> {};
