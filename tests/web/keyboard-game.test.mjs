@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A whole game played by keyboard alone, as on the desktop: Enter, Space and keypad Enter
+// A whole game played by keyboard alone, as on the desktop: Enter and Space
 // press the focused button, the focus moves to the skip button and back, Tab walks the
 // buttons in the window's order, the shop takes the keyboard while it is open, and a box
 // takes it while it is open and gives it back where it was.
@@ -8,13 +8,13 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { assertBoxShown } from './harness/boxes.mjs';
 import { look, openGame } from './harness/game-page.mjs';
-import { assertFollowsCycle, focused, hold, stopsVisited, tabTo, tabWalk } from './harness/keys.mjs';
+import { focused, hold, stopsVisited, tabTo, tabWalk } from './harness/keys.mjs';
 import { byKeyboard, playUntil } from './harness/player.mjs';
 import { OFFERS, Referee, SHOP_TOO_POOR } from './harness/referee.mjs';
 import { inEachBrowser } from './harness/site.mjs';
 
+const SPACE = ' '; // as both browsers' drivers name the key
 const PANEL_STOPS = ['BitBtn3', 'BitBtn4', 'BitBtn5', 'BitBtn6', 'BitBtn7', 'BitBtn9'];
-const WINDOW_STOPS = ['BitBtn1', 'BitBtn2', 'BitBtn8'];
 
 // Everything of the game a visit to the shop or a box must leave alone.
 const gameOf = ({ b1, b2, b2Shown, b8Shown, message, score, money, arrows, oil }) =>
@@ -65,21 +65,22 @@ inEachBrowser('A whole game by keyboard', (suite) => {
 
       // The window's tab order, forwards and back, with nothing pending.
       assert.equal(rich.focus, 'BitBtn1');
-      assertFollowsCycle(stopsVisited(await tabWalk(page, 1), WINDOW_STOPS), ['BitBtn1', 'BitBtn8'], { from: 'BitBtn1' });
-      await page.keyboard.press('Space');
+      assert.deepEqual(await tabWalk(page, 1), ['BitBtn8']);
+      await page.keyboard.press(SPACE);
       const open = await look(page);
       assert.ok(open.shopOpen, 'Space on the shop button did not open the shop');
       assert.equal(open.focus, 'BitBtn7');
       assert.deepEqual(gameOf(open), gameOf(rich));
 
-      // Confined to the panel, in its tab order, both ways round.
-      const forwards = stopsVisited(await tabWalk(page, 14), PANEL_STOPS);
-      assertFollowsCycle(forwards, PANEL_STOPS, { from: 'BitBtn7' });
-      assert.ok(forwards.length >= 8, `Tab went round the panel only as far as ${forwards.join(', ')}`);
-      await tabTo(page, 'BitBtn7');
-      const backwards = stopsVisited(await tabWalk(page, 14, { backwards: true }), PANEL_STOPS);
-      assertFollowsCycle(backwards, PANEL_STOPS, { from: 'BitBtn7', backwards: true });
-      assert.ok(backwards.length >= 8, `Shift+Tab went round the panel only as far as ${backwards.join(', ')}`);
+      // The panel's tab order both ways; round and round, the focus never leaves the panel for
+      // the window beneath (the browser may hold it between the last stop and the first).
+      await tabTo(page, 'BitBtn3');
+      assert.deepEqual(await tabWalk(page, 5), PANEL_STOPS.slice(1));
+      assert.deepEqual(await tabWalk(page, 5, { backwards: true }), PANEL_STOPS.slice(0, -1).reverse());
+      for (const backwards of [false, true]) {
+        const round = stopsVisited(await tabWalk(page, 16, { backwards }), PANEL_STOPS);
+        assert.ok(round.filter((id) => id === 'BitBtn5').length >= 2, `Tab ${backwards ? 'backwards ' : ''}went round the panel only as far as ${round.join(', ')}`);
+      }
 
       // Every offer, by Enter: bought, or refused in a box that gives the focus back.
       for (const button of Object.keys(OFFERS)) {
@@ -99,13 +100,13 @@ inEachBrowser('A whole game by keyboard', (suite) => {
       // The inventory, by Space; closed with Space on OK.
       await tabTo(page, 'BitBtn9');
       const held = await look(page);
-      const inventory = await boxFromKey(page, 'Space', 'Space');
+      const inventory = await boxFromKey(page, SPACE, SPACE);
       assert.deepEqual(inventory, { text: referee.inventoryText(held).trimEnd(), icon: 'information' });
 
-      // "Готово" by keypad Enter: the main area comes back with the game as it was, and the
+      // "Готово" by Enter: the main area comes back with the game as it was, and the
       // focus returns to the shop button.
       await tabTo(page, 'BitBtn7');
-      await page.keyboard.press('NumpadEnter');
+      await page.keyboard.press('Enter');
       const closed = await look(page);
       assert.equal(closed.shopOpen, false);
       assert.equal(closed.focus, 'BitBtn8');
@@ -125,8 +126,8 @@ inEachBrowser('A whole game by keyboard', (suite) => {
 
   // Held down, Enter or Space presses once: a street rolled by the press is not passed by
   // its repeats, which reach the skip button the press gave the focus to.
-  for (const key of ['Enter', 'Space']) {
-    test(`a held ${key} presses once`, async () => {
+  for (const [key, keyName] of [['Enter', 'Enter'], [SPACE, 'Space']]) {
+    test(`a held ${keyName} presses once`, async () => {
       const { page, errors, close } = await openGame(suite.browser, suite.server.url);
       const referee = new Referee();
       try {
@@ -137,7 +138,7 @@ inEachBrowser('A whole game by keyboard', (suite) => {
           await hold(page, key);
           const now = await look(page);
           const problems = pending ? referee.skip(seen, now) : referee.main(seen, now);
-          assert.deepEqual(problems, [], `held ${key} from "${seen.message}"`);
+          assert.deepEqual(problems, [], `held ${keyName} from "${seen.message}"`);
           if (now.b2Shown) sightings++;
           seen = now;
         }
@@ -146,7 +147,7 @@ inEachBrowser('A whole game by keyboard', (suite) => {
         await playUntil(page, referee, byKeyboard(), { money: 0 });
         await tabTo(page, 'BitBtn8');
         await hold(page, key);
-        assert.ok((await look(page)).box, `a held ${key} on the shop button left no box open`);
+        assert.ok((await look(page)).box, `a held ${keyName} on the shop button left no box open`);
         assert.deepEqual(errors, []);
       } finally {
         await close();

@@ -70,7 +70,8 @@ async function tooltipChecks(page) {
   await goTo(page, 'picture');
   const first = await timersAskedDuring(page, () => goTo(page, 'flask'));
   const second = await timersAskedDuring(page, () => goTo(page, 'masterCloak'));
-  assert.deepEqual(first.filter((t) => t.pending), [], 'the wake-up of the button left still runs');
+  const stillPending = await page.evaluate(() => window.__fakeTimers.pending());
+  assert.deepEqual(first.filter((t) => stillPending.includes(t.id)), [], 'the wake-up of the button left still runs');
   assert.deepEqual(second.filter((t) => t.pending).map((t) => t.delay), [500]);
   await fireTimer(page, second.find((t) => t.pending).id);
   assert.deepEqual(await hintsShown(page), [HINTS.BitBtn6]);
@@ -100,6 +101,14 @@ inEachBrowser('A whole game by mouse', (suite) => {
       }
       await tooltipChecks(page);
 
+      // Left with "Готово" and opened again: the last description stays until the pointer moves.
+      await page.click('#BitBtn7');
+      seen = await look(page);
+      assert.equal(seen.shopOpen, false);
+      assert.equal(seen.focus, 'BitBtn8');
+      await page.click('#BitBtn8');
+      assert.equal((await look(page)).description, DONE);
+
       for (const button of Object.keys(OFFERS)) {
         const before = await look(page);
         await page.click(`#${button}`);
@@ -114,18 +123,16 @@ inEachBrowser('A whole game by mouse', (suite) => {
       await assertBoxShown(page);
       await page.mouse.click(...Object.values(await pointOn(page, 'BitBtn3')));
       await page.mouse.click(...Object.values(await pointOn(page, 'BitBtn7')));
-      assert.deepEqual(await look(page), boxed, 'a click behind the box acted');
+      // (A click on the backdrop may move the focus to the box itself, never out of it.)
+      const clicked = await look(page);
+      assert.ok(['MessageOk', 'MessageBox'].includes(clicked.focus), `the focus went to ${clicked.focus}`);
+      assert.deepEqual({ ...clicked, focus: boxed.focus }, boxed, 'a click behind the box acted');
       await page.click('#MessageOk');
       assert.equal((await look(page)).box, null);
 
-      // Left with "Готово" and opened again: the last description stays until the pointer moves.
       await page.click('#BitBtn7');
       seen = await look(page);
       assert.equal(seen.shopOpen, false);
-      assert.equal(seen.focus, 'BitBtn8');
-      await page.click('#BitBtn8');
-      assert.equal((await look(page)).description, DONE);
-      await page.click('#BitBtn7');
       await playUntil(page, referee, BY_MOUSE, { money: Number(seen.money.slice(1)) + 300, most: 400 });
       assert.deepEqual(errors, []);
     } finally {

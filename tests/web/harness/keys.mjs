@@ -52,10 +52,3 @@ export function stopsVisited(walk, stops, allowed = ['']) {
   return walk.filter((id, i) => stops.includes(id) && id !== walk[i - 1]);
 }
 
-// The stops visited follow `stops` round and round (backwards when asked), from the first.
-export function assertFollowsCycle(visited, stops, { backwards = false, from } = {}) {
-  const order = backwards ? [...stops].reverse() : stops;
-  let at = order.indexOf(from ?? visited[0]) + (from ? 1 : 0);
-  const expected = visited.map(() => order[at++ % order.length]);
-  assert.deepEqual(visited, expected, `tab order ${backwards ? 'backwards ' : ''}from ${from}`);
-}

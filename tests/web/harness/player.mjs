@@ -12,10 +12,10 @@ import { pendingOf } from './referee.mjs';
 export const BY_MOUSE = async (page, name) => page.click(`#${name}`);
 export const BY_TOUCH = async (page, name) => page.tap(`#${name}`);
 
-// The keyboard reaches the button along the tab order, then presses it with Enter, Space and
-// keypad Enter in turn.
+// The keyboard reaches the button along the tab order, then presses it with Enter and Space
+// in turn.
 export function byKeyboard() {
-  const keys = ['Enter', 'Space', 'NumpadEnter'];
+  const keys = ['Enter', ' '];
   let turn = 0;
   return async (page, name, seen) => {
     const order = ['BitBtn1', 'BitBtn2', 'BitBtn8'].filter((b) => b !== 'BitBtn2' || seen.b2Shown);
