@@ -76,10 +76,10 @@ function readWindow() {
   };
 }
 
-// The window after the browser has handled what was sent to it: two frames later.
+// The window after the browser has handled what was sent to it: two frames later (a tab in
+// the background draws no frames).
 export async function look(page) {
-  await page.evaluate(
-    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
-  );
+  await page.evaluate(() => document.visibilityState === 'visible' &&
+    new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   return page.evaluate(readWindow);
 }

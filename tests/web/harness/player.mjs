@@ -30,11 +30,12 @@ export function byKeyboard() {
   };
 }
 
-// Plays until the money reaches `money` or `most` presses were made; returns the window.
+// Plays until the money reaches `money`, which must happen within `most` presses; returns
+// the window. Without a sum, plays `most` presses.
 export async function playUntil(page, referee, press, { money = 500, most = 800, log = [] } = {}) {
   let seen = await look(page);
   for (let presses = 0; presses < most; presses++) {
-    if (Number(seen.money.slice(1)) >= money && pendingOf(seen) === 'none') return seen;
+    if (money !== null && Number(seen.money.slice(1)) >= money && pendingOf(seen) === 'none') return seen;
     const pending = pendingOf(seen);
     const skip = pending === 'enemy';
     await press(page, skip ? 'BitBtn2' : 'BitBtn1', seen);
@@ -44,5 +45,6 @@ export async function playUntil(page, referee, press, { money = 500, most = 800,
     assert.deepEqual(problems, [], `after:\n${log.slice(-8).join('\n')}`);
     seen = now;
   }
+  if (money === null) return seen;
   assert.fail(`$${money} not reached in ${most} presses:\n${log.slice(-8).join('\n')}`);
 }
