@@ -13,12 +13,15 @@ export const BROWSERS = [
   { name: 'firefox-esr', browser: 'firefox', executablePath: '/usr/bin/firefox-esr' },
 ];
 
-export async function launch(kind) {
+// scriptsOff: the browser runs no script of any page, as with scripts turned off in its
+// settings.
+export async function launch(kind, { scriptsOff = false } = {}) {
   const profile = await mkdtemp(join(tmpdir(), `gloamrun-${kind.name}-`));
   const args = [];
   if (kind.browser === 'chrome') {
     // The sandbox needs user namespaces that a root CI run does not have.
     args.push('--no-sandbox', '--no-first-run', '--no-default-browser-check');
+    if (scriptsOff) args.push('--blink-settings=scriptEnabled=false');
   }
   let browser;
   try {
@@ -29,6 +32,7 @@ export async function launch(kind) {
       userDataDir: profile,
       args,
       protocolTimeout: 60_000,
+      extraPrefsFirefox: scriptsOff ? { 'javascript.enabled': false } : {},
     });
   } catch (error) {
     await rm(profile, { recursive: true, force: true });
