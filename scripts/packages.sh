@@ -35,6 +35,8 @@ TEST_PACKAGES=(
   reuse lintian man-db
   # The screen reader test: Orca, its buses, and keys sent as a player's.
   orca at-spi2-core dbus-daemon xdotool python3
+  # The page's tests (tests/web): the two browsers they drive, and Node for the harness.
+  chromium firefox-esr nodejs
 )
 # Building the Debian package (README, Installing): dpkg-dev works out its library
 # dependencies, reuse its copyright file.
