@@ -21,9 +21,12 @@ WINDOWS_PACKAGES=(
   xvfb xauth xdotool x11-utils imagemagick
 )
 # The browser edition: the game logic compiled to WebAssembly, its tests run under Node.
-# (emscripten's optimiser runs on Node too.)
+# (emscripten's optimiser runs on Node too.) The page's build cuts its face out of Liberation
+# Sans with fonttools (WOFF2 needs brotli) and writes its HTML with python3; scripts/web.sh
+# serves it with python3's http.server.
 WEB_PACKAGES=(
   cmake emscripten nodejs libgtest-dev libgmock-dev libpcg-cpp-dev
+  python3 fonttools python3-brotli fonts-liberation2
 )
 TEST_PACKAGES=(
   "${BUILD_PACKAGES[@]}"
