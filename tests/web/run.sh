@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The page's tests in Chromium and Firefox ESR: installs the pinned npm packages (no browser
 # is downloaded: the tests drive Debian's), then runs every *.test.mjs here, one file at a
-# time, so that only one browser runs at once. A skipped test or one left to do fails the
-# run as a failed one does.
+# time; browsers.test.mjs runs the suites in one browser after the other. A skipped test or
+# one left to do fails the run as a failed one does.
 set -euo pipefail
 cd "$(dirname "$0")"
 

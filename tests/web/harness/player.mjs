@@ -10,7 +10,21 @@ import { pendingOf } from './referee.mjs';
 // Ways to press a window button. Each takes the page, the button's name and the window as
 // last seen, and presses the button once.
 export const BY_MOUSE = async (page, name) => page.click(`#${name}`);
-export const BY_TOUCH = async (page, name) => page.tap(`#${name}`);
+export const BY_TOUCH = async (page, name) => tapOn(page, `#${name}`);
+
+// Taps the element and waits for the click the tap brings: a browser may send it a little
+// after the touch has ended.
+export async function tapOn(page, selector) {
+  const clicks = await page.evaluate(() => {
+    if (window.__clicks === undefined) {
+      window.__clicks = 0;
+      document.addEventListener('click', () => window.__clicks++, true);
+    }
+    return window.__clicks;
+  });
+  await page.tap(selector);
+  await page.waitForFunction((before) => window.__clicks > before, {}, clicks);
+}
 
 // The keyboard reaches the button along the tab order, then presses it with Enter and Space
 // in turn.

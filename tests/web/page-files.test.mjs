@@ -1,17 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's Content-Security-Policy is strict and holds: everything from the page's own
-// site, scripts only from its files and the WebAssembly compiler, no inline script or style
-// and no eval anywhere in the page; a whole visit breaks none of it, and the browser does
-// enforce it.
+// The built page's files hold to a strict Content-Security-Policy: everything from the page's
+// own site, scripts only from its files and the WebAssembly compiler, no inline script or
+// style and no eval anywhere in the page. (That browsers enforce it: suites/policy.mjs.)
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { look, openGame } from './harness/game-page.mjs';
-import { BY_MOUSE, playUntil } from './harness/player.mjs';
-import { Referee } from './harness/referee.mjs';
-import { inEachBrowser, pageDir } from './harness/site.mjs';
+import { pageDir } from './harness/site.mjs';
 
 const files = (ext) => readdirSync(pageDir(), { recursive: true }).filter((f) => f.endsWith(ext)).map((f) => join(pageDir(), f));
 
@@ -48,34 +44,3 @@ test('no inline script or style, no eval', () => {
   assert.deepEqual(found, []);
 });
 
-// Runs in the page before its scripts: every breach of the policy, as the browser reports it.
-function recordViolations() {
-  window.__violations = [];
-  document.addEventListener('securitypolicyviolation', (e) => window.__violations.push(`${e.effectiveDirective} ${e.blockedURI}`));
-}
-
-inEachBrowser('The policy in force', (suite) => {
-  test('a visit to the shop and a box breaks nothing, and an inline script is refused', async () => {
-    const { page, errors, close } = await openGame(suite.browser, suite.server.url, { beforeScripts: [recordViolations] });
-    try {
-      await playUntil(page, new Referee(), BY_MOUSE);
-      await page.click('#BitBtn8');
-      await page.click('#BitBtn9');
-      assert.ok((await look(page)).box);
-      await page.click('#MessageOk');
-      assert.deepEqual(await page.evaluate(() => window.__violations), []);
-      assert.deepEqual(errors, []);
-      const ran = await page.evaluate(async () => {
-        const script = document.createElement('script');
-        script.textContent = 'window.__inlineRan = true;';
-        document.head.append(script);
-        await new Promise((resolve) => requestAnimationFrame(resolve));
-        return window.__inlineRan === true;
-      });
-      assert.equal(ran, false, 'an inline script ran');
-      await page.waitForFunction(() => window.__violations.some((v) => v.startsWith('script-src')));
-    } finally {
-      await close();
-    }
-  });
-});

@@ -9,12 +9,12 @@ import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
-import { WIDE, openGame } from './harness/game-page.mjs';
-import { idAt, measure } from './harness/measure.mjs';
-import { inEachBrowser } from './harness/site.mjs';
-import { mainWindow, shopPanel } from './harness/ui-form.mjs';
+import { WIDE, openGame } from '../harness/game-page.mjs';
+import { idAt, measure } from '../harness/measure.mjs';
+import { inEachBrowser } from '../harness/site.mjs';
+import { mainWindow, shopPanel } from '../harness/ui-form.mjs';
 
-const RESOURCES = new URL('../../resources/', import.meta.url);
+const RESOURCES = new URL('../../../resources/', import.meta.url);
 const sha = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
 // The heights of the desktop's labels that fit their text (Qt's size hint for Liberation Sans

@@ -9,20 +9,12 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { openGame } from './harness/game-page.mjs';
-import { BY_MOUSE, playUntil } from './harness/player.mjs';
-import { pythonServer } from './harness/python-server.mjs';
-import { Referee } from './harness/referee.mjs';
-import { serve } from './harness/server.mjs';
-import { inEachBrowser, pageDir, pageZip } from './harness/site.mjs';
-
-// The zip unpacked into a sub-folder of a site.
-let site;
-before(() => {
-  site = mkdtempSync(join(tmpdir(), 'gloamrun-site-'));
-  execFileSync('python3', ['-m', 'zipfile', '-e', pageZip(), join(site, 'games', 'gloamrun')]);
-});
-after(() => rmSync(site, { recursive: true, force: true }));
+import { openGame } from '../harness/game-page.mjs';
+import { BY_MOUSE, playUntil } from '../harness/player.mjs';
+import { pythonServer } from '../harness/python-server.mjs';
+import { Referee } from '../harness/referee.mjs';
+import { serve } from '../harness/server.mjs';
+import { inEachBrowser, pageDir, pageZip } from '../harness/site.mjs';
 
 async function playsAt(browser, url) {
   const { page, errors, close } = await openGame(browser, url);
@@ -37,6 +29,14 @@ async function playsAt(browser, url) {
 }
 
 inEachBrowser('Served', (suite) => {
+  // The zip unpacked into a sub-folder of a site.
+  let site;
+  before(() => {
+    site = mkdtempSync(join(tmpdir(), 'gloamrun-site-'));
+    execFileSync('python3', ['-m', 'zipfile', '-e', pageZip(), join(site, 'games', 'gloamrun')]);
+  });
+  after(() => rmSync(site, { recursive: true, force: true }));
+
   test('from a sub-folder of a site', async () => {
     const server = await serve(pageDir(), { base: '/some/folder/' });
     try {

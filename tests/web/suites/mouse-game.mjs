@@ -6,13 +6,13 @@
 // nothing pressed behind an open box.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { assertBoxShown } from './harness/boxes.mjs';
-import { fireAllTimers, fireTimer, installFakeTimers, timersAskedDuring } from './harness/fake-timers.mjs';
-import { look, openGame } from './harness/game-page.mjs';
-import { HINTS, hintsShown, moveTo, pointInWindow, pointOn } from './harness/pointer.mjs';
-import { BY_MOUSE, playUntil } from './harness/player.mjs';
-import { OFFERS, Referee } from './harness/referee.mjs';
-import { inEachBrowser } from './harness/site.mjs';
+import { assertBoxShown } from '../harness/boxes.mjs';
+import { fireAllTimers, fireTimer, installFakeTimers, timersAskedDuring } from '../harness/fake-timers.mjs';
+import { look, openGame } from '../harness/game-page.mjs';
+import { HINTS, hintsShown, moveTo, pointInWindow, pointOn } from '../harness/pointer.mjs';
+import { BY_MOUSE, playUntil } from '../harness/player.mjs';
+import { OFFERS, Referee } from '../harness/referee.mjs';
+import { inEachBrowser } from '../harness/site.mjs';
 
 const described = (button) => HINTS[button].slice(0, -1);
 const DONE = 'Покинуть магазин';

@@ -6,14 +6,14 @@
 // it is the desktop window again.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { PHONE, look, openGame } from './harness/game-page.mjs';
-import { measure } from './harness/measure.mjs';
-import { narrowBreaches } from './harness/narrow-rules.mjs';
-import { HINTS } from './harness/pointer.mjs';
-import { BY_TOUCH, playUntil } from './harness/player.mjs';
-import { OFFERS, Referee } from './harness/referee.mjs';
-import { inEachBrowser } from './harness/site.mjs';
-import { mainWindow } from './harness/ui-form.mjs';
+import { PHONE, look, openGame } from '../harness/game-page.mjs';
+import { measure } from '../harness/measure.mjs';
+import { narrowBreaches } from '../harness/narrow-rules.mjs';
+import { HINTS } from '../harness/pointer.mjs';
+import { BY_TOUCH, playUntil, tapOn } from '../harness/player.mjs';
+import { OFFERS, Referee } from '../harness/referee.mjs';
+import { inEachBrowser } from '../harness/site.mjs';
+import { mainWindow } from '../harness/ui-form.mjs';
 
 const LANDSCAPE = { ...PHONE, width: PHONE.height, height: PHONE.width };
 const { root: form, controls } = mainWindow();
@@ -50,28 +50,28 @@ inEachBrowser('A phone held upright', (suite) => {
       assert.deepEqual(await narrowBreaches(page), []);
 
       await playUntil(page, referee, BY_TOUCH);
-      await page.tap('#BitBtn8');
+      await tapOn(page, '#BitBtn8');
       let seen = await look(page);
       assert.ok(seen.shopOpen, 'a tap on the shop button did not open the shop');
       assert.deepEqual(await narrowBreaches(page), [], 'in the shop');
       for (const button of Object.keys(OFFERS)) {
         const before = await look(page);
-        await page.tap(`#${button}`);
+        await tapOn(page, `#${button}`);
         const after = await look(page);
         assert.deepEqual(referee.buy(button, before, after), []);
         // A touch points at the button as the mouse does: its description shows.
         assert.equal(after.description, HINTS[button].slice(0, -1));
         if (after.box) {
           assert.deepEqual(await narrowBreaches(page), [], 'with a box open');
-          await page.tap('#MessageOk');
+          await tapOn(page, '#MessageOk');
         }
       }
-      await page.tap('#BitBtn9');
+      await tapOn(page, '#BitBtn9');
       seen = await look(page);
       assert.ok(seen.box, 'a tap on the inventory button showed no box');
       assert.deepEqual(await narrowBreaches(page), [], 'with the inventory open');
-      await page.tap('#MessageOk');
-      await page.tap('#BitBtn7');
+      await tapOn(page, '#MessageOk');
+      await tapOn(page, '#BitBtn7');
       seen = await look(page);
       assert.equal(seen.shopOpen, false);
       assert.equal(seen.box, null);

@@ -8,12 +8,12 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { launch } from './harness/browsers.mjs';
-import { openGame } from './harness/game-page.mjs';
-import { BY_MOUSE, playUntil } from './harness/player.mjs';
-import { Referee } from './harness/referee.mjs';
-import { isSentence, shownSentences } from './harness/sentences.mjs';
-import { inEachBrowser, pageDir } from './harness/site.mjs';
+import { launch } from '../harness/browsers.mjs';
+import { openGame } from '../harness/game-page.mjs';
+import { BY_MOUSE, playUntil } from '../harness/player.mjs';
+import { Referee } from '../harness/referee.mjs';
+import { isSentence, shownSentences } from '../harness/sentences.mjs';
+import { inEachBrowser, pageDir } from '../harness/site.mjs';
 
 const FATAL = [
   { fault: 'no WebAssembly', before: () => { delete window.WebAssembly; } },

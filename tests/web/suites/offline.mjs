@@ -8,11 +8,11 @@ import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
 import { relative } from 'node:path';
 import { test } from 'node:test';
-import { gameLoaded, look, openGame } from './harness/game-page.mjs';
-import { BY_MOUSE, playUntil } from './harness/player.mjs';
-import { Referee } from './harness/referee.mjs';
-import { serve } from './harness/server.mjs';
-import { inEachBrowser, pageDir } from './harness/site.mjs';
+import { gameLoaded, look, openGame } from '../harness/game-page.mjs';
+import { BY_MOUSE, playUntil } from '../harness/player.mjs';
+import { Referee } from '../harness/referee.mjs';
+import { serve } from '../harness/server.mjs';
+import { inEachBrowser, pageDir } from '../harness/site.mjs';
 
 const pageFiles = () => readdirSync(pageDir(), { recursive: true, withFileTypes: true })
   .filter((entry) => entry.isFile())

@@ -6,12 +6,12 @@
 // takes it while it is open and gives it back where it was.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { assertBoxShown } from './harness/boxes.mjs';
-import { look, openGame } from './harness/game-page.mjs';
-import { focused, hold, stopsVisited, tabTo, tabWalk } from './harness/keys.mjs';
-import { byKeyboard, playUntil } from './harness/player.mjs';
-import { OFFERS, Referee, SHOP_TOO_POOR } from './harness/referee.mjs';
-import { inEachBrowser } from './harness/site.mjs';
+import { assertBoxShown } from '../harness/boxes.mjs';
+import { look, openGame } from '../harness/game-page.mjs';
+import { focused, hold, stopsVisited, tabTo, tabWalk } from '../harness/keys.mjs';
+import { byKeyboard, playUntil } from '../harness/player.mjs';
+import { OFFERS, Referee, SHOP_TOO_POOR } from '../harness/referee.mjs';
+import { inEachBrowser } from '../harness/site.mjs';
 
 const SPACE = ' '; // as both browsers' drivers name the key
 const PANEL_STOPS = ['BitBtn3', 'BitBtn4', 'BitBtn5', 'BitBtn6', 'BitBtn7', 'BitBtn9'];
