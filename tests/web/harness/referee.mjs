@@ -52,7 +52,6 @@ function scoreMoved(before, after, base) {
 export class Referee {
   constructor() {
     this.owned = { cloak: false, masterCloak: false };
-    this.pendingName = null;
   }
 
   // The main button pressed: returns the problems seen.
@@ -73,7 +72,6 @@ export class Referee {
       if (a.money !== b.money || a.score !== b.score || a.arrows !== b.arrows || a.oil !== b.oil) {
         say('figures changed by a new street');
       }
-      this.pendingName = story?.name ?? null;
     } else if (was === 'enemy' || was === 'spotted') {
       if (now !== 'none') say('the fight left something pending');
       const arrowUsed = b.arrows > 0;
@@ -122,7 +120,9 @@ export class Referee {
     if (was !== 'victim' && was !== 'enemy') say('skip pressed with nothing to pass');
     const spotted = story?.kind === 'spotted';
     if (spotted ? was !== 'enemy' || now !== 'spotted' : now !== 'none') say('wrong state after passing by');
-    if (!spotted && (story?.kind !== 'skipped' || story.name !== this.pendingName)) say('not the passing text');
+    // The one passed by is the one the story still names.
+    const passed = readStory(before.message)?.name;
+    if (!spotted && (story?.kind !== 'skipped' || story.name !== passed)) say('not the passing text');
     if (after.focus !== 'BitBtn1') say(`focus on ${after.focus}`);
     return problems;
   }
