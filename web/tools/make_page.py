@@ -3,8 +3,10 @@
 """Writes the page's index.html and its stylesheet from the page's template, its hand-written
 stylesheets and the window descriptions.
 
-    make_page.py --template HTML --window UI [--panel UI...] --pictures DIR
+    make_page.py --template HTML --window UI [--panel UI...] --pictures DIR --font TTF
                  [--stylesheet CSS...] --out DIR
+
+TTF: the face the descriptions' fonts are drawn in, for its line height.
 
 OUT/index.html is the template filled in; OUT/gloamrun.css the given stylesheets followed by
 the layout made from the descriptions (one file, as the page's first paint waits for it).
@@ -21,6 +23,7 @@ from __future__ import annotations
 import argparse
 import re
 
+from font_metrics import LineHeights
 from page_layout import LayoutWriter, wide_media
 from page_markup import MarkupWriter
 from ui_form import read_form
@@ -39,6 +42,7 @@ def main() -> None:
     parser.add_argument("--window", required=True)
     parser.add_argument("--panel", action="append", default=[])
     parser.add_argument("--pictures", required=True)
+    parser.add_argument("--font", required=True)
     parser.add_argument("--stylesheet", action="append", default=[])
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
@@ -69,7 +73,7 @@ def main() -> None:
         for path in args.stylesheet:
             with open(path, encoding="utf-8") as source:
                 stream.write(source.read())
-        stream.write(LayoutWriter(args.pictures).stylesheet(window, panels))
+        stream.write(LayoutWriter(args.pictures, LineHeights(args.font)).stylesheet(window, panels))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@ applies. Colours, weights, alignment and glyphs hold for both.
 """
 from __future__ import annotations
 
+from font_metrics import LineHeights
 from pictures import PICTURES, fitted_size, jpeg_size
 from ui_form import Control, Form
 
@@ -22,8 +23,10 @@ def _rule(selector: str, declarations: list[str], indent: str = "") -> str:
 
 
 class LayoutWriter:
-    def __init__(self, pictures_dir: str):
+    # line_heights: of the face the descriptions' fonts are drawn in.
+    def __init__(self, pictures_dir: str, line_heights: LineHeights):
         self.pictures_dir = pictures_dir
+        self.line_heights = line_heights
 
     def placement(self, control: Control, drawing_order: int) -> list[str]:
         """Where the control stands in its parent, and its size, as on the desktop."""
@@ -37,10 +40,13 @@ class LayoutWriter:
         if control.is_picture and PICTURES[control.name].scaled:
             size = jpeg_size(f"{self.pictures_dir}/{PICTURES[control.name].file}")
             width, height = fitted_size(size, (width, height))
+        elif control.is_picture:
+            declarations += ["object-fit: none", "object-position: 0 0"]  # unscaled, cut off at the box
         if not control.fit_text:
             declarations += [f"width: {width}px", f"height: {height}px"]
         if control.pixel_size is not None:
             declarations.append(f"font-size: {control.pixel_size}px")
+            declarations.append(f"line-height: {self.line_heights.at(control.pixel_size)}px")
         declarations.append(f"z-index: {drawing_order}")
         return declarations
 
