@@ -3,7 +3,7 @@
 // The page played blind: axe-core finds nothing wrong in either layout, with the shop closed
 // and open and with a box open; each new story text is given to the screen reader once,
 // after the press that brought it, and a purchase is told with the money left; the figures
-// read with their captions; the buy buttons carry their hints.
+// read with their captions; the buttons are buttons, and the buy buttons carry their hints.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { axeViolations } from '../harness/axe.mjs';
@@ -16,6 +16,7 @@ import { HINTS } from '../harness/pointer.mjs';
 import { BY_MOUSE, byKeyboard, playUntil } from '../harness/player.mjs';
 import { OFFERS, Referee, pendingOf } from '../harness/referee.mjs';
 import { inEachBrowser } from '../harness/site.mjs';
+import { mainWindow, shopPanel } from '../harness/ui-form.mjs';
 
 inEachBrowser('Played blind', (suite) => {
   // One game seen in both layouts at each step. (The same device throughout: a browser
@@ -89,9 +90,12 @@ inEachBrowser('Played blind', (suite) => {
     }
   });
 
-  test('figures read with their captions, buy buttons with their hints', async () => {
+  test('real buttons; figures read with their captions, buy buttons with their hints', async () => {
     const { page, errors, close } = await openGame(suite.browser, suite.server.url);
     try {
+      const buttons = [...mainWindow().controls, ...shopPanel().controls].filter((c) => c.kind === 'QPushButton').map((c) => c.name);
+      const tags = await page.evaluate((ids) => ids.map((id) => document.getElementById(id)?.tagName), buttons);
+      assert.deepEqual(tags, buttons.map(() => 'BUTTON'));
       const text = await page.evaluate(readingText);
       for (const figure of ['Счет: 0', 'Добыча: $0', 'Стрелы: 0', 'Фляги с маслом: 0']) {
         assert.ok(text.includes(figure), `"${figure}" not read in: ${text}`);
