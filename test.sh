@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Gloamrun and runs every test: the release build, then the
 # whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then the game logic
-# cross-built for Windows under Wine and compiled to WebAssembly under Node.
+# cross-built for Windows under Wine and compiled to WebAssembly under Node, and the web page
+# in two browsers.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -35,3 +36,5 @@ cmake --preset web >/dev/null
 cmake --build --preset web -j"$jobs"
 echo "== web tests (logic under Node)"
 ctest --preset web -j"$jobs" --no-tests=error
+echo "== web page tests (in Chromium and Firefox ESR)"
+bash tests/web/run.sh

@@ -38,7 +38,9 @@ TEST_PACKAGES=(
   reuse lintian man-db
   # The screen reader tests: Orca, its buses, and keys sent as a player's; for the web
   # page's, the browser and the speech server that Orca speaks to.
-  orca at-spi2-core dbus-daemon xdotool python3 chromium speech-dispatcher
+  orca at-spi2-core dbus-daemon xdotool python3 speech-dispatcher
+  # The page's tests (tests/web): the two browsers they drive, and Node for the harness.
+  chromium firefox-esr nodejs
 )
 # Building the Debian package (README, Installing): dpkg-dev works out its library
 # dependencies, reuse its copyright file.
