@@ -8,11 +8,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# Node 18 (Debian 12's) runs the harness as well; npm comes apart from Debian's nodejs.
 node_major=$(node -p 'process.versions.node.split(".")[0]')
-if ((node_major < 20)); then
-  echo "the page's tests need Node 20 or later, not $(node --version)" >&2
+if ((node_major < 18)); then
+  echo "the page's tests need Node 18 or later, not $(node --version)" >&2
   exit 1
 fi
+command -v npm >/dev/null || bash ../../scripts/ensure-packages.sh npm
 
 export PUPPETEER_SKIP_DOWNLOAD=1
 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
@@ -21,12 +23,19 @@ npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
 status=0
-node --test --test-concurrency=1 --test-timeout=600000 \
-  --test-reporter=spec --test-reporter-destination=stdout \
-  --test-reporter=tap --test-reporter-destination="$report" \
-  "$@" || status=$?
+# One file at a time, each in a Node of its own (browsers.test.mjs runs both browsers one after
+# the other); the time limit only ends a run that hangs.
+for file in "$@"; do
+  timeout 1800 node --test \
+    --test-reporter=spec --test-reporter-destination=stdout \
+    --test-reporter=tap --test-reporter-destination="$report.$file" \
+    "$file" || status=$?
+  cat "$report.$file" >>"$report" 2>/dev/null || true
+  rm -f "$report.$file"
+done
 
-count() { sed -n "s/^# $1 \([0-9]*\)$/\1/p" "$report" | tail -1; }
+# The sum over the files of one counter of the TAP summaries.
+count() { sed -n "s/^# $1 \([0-9]*\)$/\1/p" "$report" | awk '{ n += $1 } END { print n + 0 }'; }
 tests=$(count tests) passed=$(count pass)
 if [[ -z "$tests" || "$tests" -eq 0 ]]; then
   echo "no page test ran" >&2
