@@ -34,7 +34,7 @@ timed "packages (apt)" bash scripts/ensure-packages.sh "${WINDOWS_PACKAGES[@]}"
 timed "Qt, libjpeg, GoogleTest" bash scripts/windows/build-deps.sh "$GLOAMRUN_WINDOWS_CACHE"
 timed "configure" cmake --preset windows
 timed "build" cmake --build --preset windows -j"$jobs"
-timed "tests under Wine" ctest --preset windows -j"$jobs" --no-tests=error
+timed "tests under Wine" bash tests/run-ctest.sh windows -j"$jobs" --no-tests=error
 timed "zip and installer" make_packages
 installer=build/windows/packages/gloamrun-$(sed -n 's/^project(Gloamrun VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-win64.exe
 timed "player check" bash scripts/windows/player-check.sh "$installer" docs
