@@ -36,7 +36,7 @@ if(WIN32)
   return()
 endif()
 
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # gloamrun_1.2.0.9_amd64.deb
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # gloamrun_<version>_<architecture>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GLOAMRUN_MAINTAINER}")
