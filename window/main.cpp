@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
 
   QApplication::setApplicationName(QStringLiteral("Gloamrun"));
   QApplication::setApplicationVersion(QStringLiteral(GLOAMRUN_VERSION));
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gloamrun.Gloamrun"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(GLOAMRUN_APP_ID));
   StartupPrefetch::AwaitFonts();
   QApplication::setWindowIcon(ApplicationIcon());
   TfrmGame frmGame;
