@@ -30,6 +30,16 @@ TEST_PACKAGES=(
   # The screen reader test: Orca, its buses, and keys sent as a player's.
   orca at-spi2-core dbus-daemon xdotool python3
 )
+# The benchmark of the game logic (the bench preset).
+BENCH_PACKAGES=(
+  "${BUILD_PACKAGES[@]}"
+  libbenchmark-dev
+)
+# scripts/screenshots.sh: the game played in a private X server and photographed.
+SCREENSHOT_PACKAGES=(
+  "${BUILD_PACKAGES[@]}"
+  xvfb xauth xdotool imagemagick
+)
 # Building the Debian package (README, Installing): dpkg-dev works out its library
 # dependencies, reuse its copyright file.
 PACKAGE_PACKAGES=(
