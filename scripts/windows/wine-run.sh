@@ -48,7 +48,7 @@ fi
 
 # windows_path DIR: DIR on Wine's drive Z:, which maps the whole file system.
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
-deps=${GLOAMRUN_WINDOWS_PREFIX:-$cache/prefix}
+deps=${GLOAMRUN_WINDOWS_PREFIX:-$(bash "$here/cache-folders.sh" GLOAMRUN_WINDOWS_PREFIX)}
 dll_dirs=("$deps/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib)
 path=""
 for dir in "${dll_dirs[@]}"; do path+="$(windows_path "$dir");"; done
