@@ -27,6 +27,8 @@ TEST_PACKAGES=(
   desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
   "${WINDOWS_LOGIC_PACKAGES[@]}"
   reuse lintian man-db
+  # hardening-check on the game; diffoscope shows how two builds of the package differ.
+  devscripts diffoscope
   # The screen reader test: Orca, its buses, and keys sent as a player's.
   orca at-spi2-core dbus-daemon xdotool python3
 )
