@@ -56,10 +56,10 @@ build() {
     cmake --preset release -DBUILD_TESTING=OFF -DGLOAMRUN_BENCH=OFF
     cmake --build --preset release -j"$(nproc)"
     cd build/release
-    cpack -G DEB -B "$dir/out"
+    cpack -G DEB
   ) >"$log" 2>&1 || { tail -n 40 "$log" >&2; fail "the build in $dir failed (log: $log)"; }
-  local debs=("$dir"/out/*.deb)
-  [[ -f ${debs[0]} ]] || fail "no package in $dir/out"
+  local debs=("$dir"/build/release/gloamrun_*.deb)
+  [[ -f ${debs[0]} ]] || fail "no package in $dir/build/release"
   echo "${debs[0]}"
 }
 
