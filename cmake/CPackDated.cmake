@@ -3,9 +3,7 @@
 # Read by cpack before it makes each package (CPACK_PROJECT_CONFIG_FILE, set in
 # cmake/Packaging.cmake). CPack dates every member of the archives it writes (the .deb's ar
 # members and tar entries, the gzip headers) by SOURCE_DATE_EPOCH when that is set, and by
-# the clock otherwise: it is set here (cmake/SourceDateEpoch.cmake), so that two packages
-# of one commit are the same bytes whenever they are made.
-include(${CMAKE_CURRENT_LIST_DIR}/SourceDateEpoch.cmake)
-gloamrun_source_date_epoch(epoch "${CPACK_GLOAMRUN_SOURCE_DIR}")
-set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
-message(STATUS "Packages dated ${epoch}: ${epoch_ORIGIN}")
+# the clock otherwise: it is set here to the time the build was dated by when configured
+# (cmake/ReproducibleBuild.cmake), so that two packages of one commit are the same bytes
+# whenever they are made.
+set(ENV{SOURCE_DATE_EPOCH} "${CPACK_GLOAMRUN_SOURCE_DATE_EPOCH}")

@@ -30,9 +30,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 # Only the game's own files, whatever else may bring install rules into the build.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Runtime;/")
-# Every package dated by SOURCE_DATE_EPOCH, not by the clock (cmake/CPackDated.cmake).
+# Every package dated as the build is, not by the clock (cmake/CPackDated.cmake).
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackDated.cmake)
-set(CPACK_GLOAMRUN_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_GLOAMRUN_SOURCE_DATE_EPOCH ${GLOAMRUN_SOURCE_DATE_EPOCH})
 
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/PackagingWindows.cmake)
@@ -52,6 +52,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXE
 configure_file(${PROJECT_SOURCE_DIR}/resources/debian/changelog.in
                ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog @ONLY)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianPackageFiles.cmake)
+set(CPACK_GLOAMRUN_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_GLOAMRUN_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog)
 set(CPACK_GLOAMRUN_BINDIR ${GLOAMRUN_INSTALL_BINDIR})
 
