@@ -28,8 +28,7 @@ done
 # The logic cross-built for Windows and tested under Wine, so that nothing Linux-only slips
 # into it. (The whole Windows build, with Qt, is scripts/windows.sh.)
 echo "== windows-logic build"
-export GLOAMRUN_WINDOWS_CACHE=${GLOAMRUN_WINDOWS_CACHE:-$HOME/.cache/gloamrun-windows}
-export GLOAMRUN_WINDOWS_PREFIX=$GLOAMRUN_WINDOWS_CACHE/prefix
+source scripts/windows/cache-folders.sh
 bash scripts/windows/build-deps.sh --logic-only "$GLOAMRUN_WINDOWS_CACHE"
 cmake --preset windows-logic >/dev/null
 cmake --build --preset windows-logic -j"$jobs"

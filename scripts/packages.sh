@@ -36,11 +36,23 @@ TEST_PACKAGES=(
   "${WINDOWS_LOGIC_PACKAGES[@]}"
   "${WEB_PACKAGES[@]}"
   reuse lintian man-db
+  # hardening-check on the game; diffoscope shows how two builds of the package differ.
+  devscripts diffoscope
   # The screen reader tests: Orca, its buses, and keys sent as a player's; for the web
   # page's, the browser and the speech server that Orca speaks to.
   orca at-spi2-core dbus-daemon xdotool python3 speech-dispatcher
   # The page's tests (tests/web): the two browsers they drive, and Node for the harness.
   chromium firefox-esr nodejs
+)
+# The benchmark of the game logic (the bench preset).
+BENCH_PACKAGES=(
+  "${BUILD_PACKAGES[@]}"
+  libbenchmark-dev
+)
+# scripts/screenshots.sh: the game played in a private X server and photographed.
+SCREENSHOT_PACKAGES=(
+  "${BUILD_PACKAGES[@]}"
+  xvfb xauth xdotool imagemagick
 )
 # Building the Debian package (README, Installing): dpkg-dev works out its library
 # dependencies, reuse its copyright file.

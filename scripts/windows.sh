@@ -5,7 +5,8 @@
 # The whole Windows build on a Debian 12 machine, in one command:
 #   1. installs the Debian packages it needs when missing (as root or through sudo);
 #   2. builds Qt, libjpeg-turbo and GoogleTest for Windows from Debian's source packages into
-#      a cache ($GLOAMRUN_WINDOWS_CACHE, default ~/.cache/gloamrun-windows), unless cached;
+#      a cache (scripts/windows/cache-folders.sh: ~/.cache/gloamrun-windows by default), unless
+#      cached;
 #   3. cross-builds the game and every test, and runs the tests under Wine;
 #   4. makes the portable .zip and the NSIS installer (build/windows/gloamrun-<v>-win64.*);
 #   5. installs the installer into a Cyrillic path on a fresh Wine prefix on a private X
@@ -15,9 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
-export GLOAMRUN_WINDOWS_CACHE=${GLOAMRUN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gloamrun-windows}
-export GLOAMRUN_WINDOWS_PREFIX=$GLOAMRUN_WINDOWS_CACHE/prefix
-export GLOAMRUN_WINEPREFIX=$GLOAMRUN_WINDOWS_CACHE/wine
+source scripts/windows/cache-folders.sh
 jobs=$(nproc)
 times=()
 # timed NAME COMMAND...: runs a step and notes how long it took.

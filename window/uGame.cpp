@@ -25,7 +25,7 @@ TfrmGame::TfrmGame(QWidget* parent)
   ui->setupUi(this);
   StartupPrefetch::FitTitleInto(ui->Image1->size());
   ApplyFormDescription(this);
-  setFixedSize(686, 621);
+  setFixedSize(size());  // the client area that uGame.ui gives
   move(226, 174);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   QPalette black = palette();
