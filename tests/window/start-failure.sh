@@ -5,24 +5,30 @@
 # stderr and exit with status 1, not abort with Qt's trace. One case a run (the table is in
 # tests/window/CMakeLists.txt): the game starts with no display and no Qt platform chosen,
 # plus the case's variables.
-# Usage: start-failure.sh GAME EXPECTED_LINE_REGEX [VAR=value...]
-# Exits 77 (skipped) for the Wayland case on a machine where qt6-wayland is installed.
+#
+# The game runs as a copy whose qt.conf points at a plugin folder of the test's own, holding
+# the platform plugins installed here but Wayland's: every machine then looks like a Debian
+# with Qt's default platforms and without qt6-wayland, installed here or not.
+# Usage: start-failure.sh GAME QT_PLUGIN_DIR EXPECTED_LINE_REGEX [VAR=value...]
 set -u
-game=${1:?usage: start-failure.sh GAME EXPECTED_LINE_REGEX [VAR=value...]}
-expected=${2:?usage: start-failure.sh GAME EXPECTED_LINE_REGEX [VAR=value...]}
-shift 2
+usage="usage: start-failure.sh GAME QT_PLUGIN_DIR EXPECTED_LINE_REGEX [VAR=value...]"
+game=${1:?$usage}
+plugins=${2:?$usage}
+expected=${3:?$usage}
+shift 3
 case_vars=${*:-(none)}
-
-if [[ " $* " == *" QT_QPA_PLATFORM=wayland "* ]] \
-  && dpkg-query -W -f='${Status}' qt6-wayland 2>/dev/null | grep -q 'install ok installed'; then
-  echo "SKIP: qt6-wayland is installed here; the case needs a machine without it"
-  exit 77
-fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 chmod 700 "$scratch"
 err=$scratch/stderr
+mkdir -p "$scratch/bin" "$scratch/plugins/platforms"
+cp "$game" "$scratch/bin/gloamrun"
+printf '[Paths]\nPlugins = %s\n' "$scratch/plugins" >"$scratch/bin/qt.conf"
+for plugin in "$plugins"/platforms/*.so; do
+  [[ $(basename "$plugin") == *wayland* ]] || ln -s "$plugin" "$scratch/plugins/platforms/"
+done
+game=$scratch/bin/gloamrun
 
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
   DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR="$scratch" "$@" \
