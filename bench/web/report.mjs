@@ -11,11 +11,12 @@ const kb = (bytes) => (Number.isFinite(bytes) ? `${(bytes / 1000).toFixed(1)} KB
 const pad = (text, width) => String(text).padEnd(width);
 const row = (cells, widths) => cells.map((cell, index) => pad(cell, widths[index] ?? 0)).join('  ').trimEnd();
 
-export function printBytes(games, floors, files) {
+// builds: [{ name, site, visits }], the game's visits of each build of the page.
+export function printBytes(builds, floors, files) {
   const take = (visits, key) => median(visits.map((visit) => visit.bytes[key]));
-  const widths = [44, 12, 12];
+  const widths = [44, ...builds.map(() => 14), 12];
   console.log('\n== Bytes of a first visit (on the wire: headers and body, gzip level 6 for text types)');
-  console.log(row(['', 'game', 'text floor'], widths));
+  console.log(row(['', ...builds.map((build) => build.name), 'text floor'], widths));
   for (const [key, label] of [
     ['firstPaint', 'the page had by its first complete paint'],
     ['started', 'the page had by the game logic\'s start'],
@@ -23,42 +24,51 @@ export function printBytes(games, floors, files) {
     ['serviceWorker', 'the service worker (its script, its cache)'],
     ['all', 'all'],
   ]) {
-    console.log(row([label, kb(take(games, key)), key === 'started' ? '' : kb(take(floors, key))], widths));
+    const floor = key === 'started' ? '' : kb(take(floors, key));
+    console.log(row([label, ...builds.map((build) => kb(take(build.visits, key))), floor], widths));
   }
 
-  const last = games.at(-1).responses;
-  const brotli = new Map();
-  let saved = 0;
-  for (const response of last.filter((entry) => entry.gzip)) {
-    const file = files.get(response.path);
-    if (!brotli.has(response.path)) {
-      brotli.set(response.path, brotliCompressSync(file.body, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length);
+  for (const { name, site, visits } of builds) {
+    const file = (response) => files.get(site + response.path.slice(1));
+    const last = visits.at(-1).responses;
+    let saved = 0;
+    for (const response of last.filter((entry) => entry.gzip)) {
+      const { body, gzip } = file(response);
+      saved += gzip.length - brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
     }
-    saved += file.gzip.length - brotli.get(response.path);
-  }
-  console.log(`(with brotli, quality 11, instead of gzip: ${kb(take(games, 'all') - saved)} in all)`);
-  console.log('\nThe game\'s responses, in the order the server sent them (one visit):');
-  const fileWidths = [30, 8, 6, 10, 10];
-  console.log(row(['file', 'for', 'status', 'sent', 'size'], fileWidths));
-  for (const response of last) {
-    const who = response.serviceWorkerScript || response.referer.endsWith('/sw.js') ? 'worker' : 'page';
-    const size = files.get(response.path)?.body.length;
-    console.log(row([response.path, who, response.status, kb(response.wire), kb(size)], fileWidths));
+    console.log(`\n${name}: with brotli (quality 11) instead of gzip, ${kb(take(visits, 'all') - saved)} in all.`);
+    console.log('Its responses, in the order the server sent them (one visit):');
+    const fileWidths = [30, 8, 6, 10, 10];
+    console.log(row(['file', 'for', 'status', 'sent', 'size'], fileWidths));
+    for (const response of last) {
+      const who = response.serviceWorkerScript || response.referer.endsWith('/sw.js') ? 'worker' : 'page';
+      console.log(row([response.path, who, response.status, kb(response.wire), kb(file(response)?.body.length)], fileWidths));
+    }
   }
 }
 
-export function printTimes(profile, games, floors) {
+export function printTimes(profile, builds, floors) {
   const widths = [34, 20, 20, 18];
-  const paired = (key) => games.map((game, index) => game[key] / floors[index].paint);
-  console.log(`\n== Times, ${profile} (${games.length} rounds)`);
+  const paired = (visits, key) => visits.map((visit, index) => visit[key] / floors[index].paint);
+  console.log(`\n== Times, ${profile} (${floors.length} rounds)`);
   console.log(row(['', 'text floor', 'game', 'game / floor paint'], widths));
-  console.log(row(['first contentful paint', spread(floors.map((v) => v.contentfulPaint)), spread(games.map((v) => v.contentfulPaint)), spread(paired('contentfulPaint'), 2)], widths));
-  console.log(row(['first complete paint', spread(floors.map((v) => v.paint)), spread(games.map((v) => v.paint)), spread(paired('paint'), 2)], widths));
-  console.log(row(['game logic started', '', spread(games.map((v) => v.started)), spread(paired('started'), 2)], widths));
-  console.log(row(['first press answered', '', spread(games.map((v) => v.answered)), spread(paired('answered'), 2)], widths));
-  const count = (test) => games.filter(test).length;
-  console.log(`The game logic had started by the first paint in ${count((v) => v.started <= v.contentfulPaint)} of ${games.length} visits, by the first complete paint in ${count((v) => v.started <= v.paint)}.`);
-  console.log(`Pressed at the first complete paint (as reported to the benchmark; again every 100 ms while nothing showed): ${spread(games.map((v) => v.firstPress))} ms; presses until answered: ${spread(games.map((v) => v.presses))}; answer after the first press: ${spread(games.map((v) => v.answered - v.firstPress))} ms.`);
+  console.log(row(['first contentful paint', spread(floors.map((v) => v.contentfulPaint))], widths));
+  console.log(row(['first complete paint', spread(floors.map((v) => v.paint))], widths));
+  for (const { name, visits } of builds) {
+    console.log(`${name}:`);
+    for (const [key, label] of [
+      ['contentfulPaint', 'first contentful paint'],
+      ['paint', 'first complete paint'],
+      ['started', 'game logic started'],
+      ['answered', 'first press answered'],
+    ]) {
+      console.log(row([`  ${label}`, '', spread(visits.map((v) => v[key])), spread(paired(visits, key), 2)], widths));
+    }
+    const count = (test) => visits.filter(test).length;
+    console.log(`  The game logic had started by the first paint in ${count((v) => v.started <= v.contentfulPaint)} of ${visits.length} visits, by the first complete paint in ${count((v) => v.started <= v.paint)}.`);
+    console.log(`  Pressed when the page reported its first complete paint, again every 100 ms while nothing showed: first press ${spread(visits.map((v) => v.firstPress))} ms, presses until answered ${spread(visits.map((v) => v.presses))}, answered ${spread(visits.map((v) => v.answered - v.firstPress))} ms after the first press.`);
+    console.log(`  The first press came before the page's modules had run (DOMContentLoaded), with nothing yet to hear it, in ${count((v) => v.firstPress < v.domContentLoaded)} of ${visits.length} visits.`);
+  }
 }
 
 const PHASES = [
@@ -83,20 +93,20 @@ const PHASES = [
   ['answered', 'the first press answered'],
 ];
 
-export function printPhases(profile, games, floors) {
-  const widths = [46, 20, 20];
-  console.log(`\n== Where the time goes, ${profile}: each step's time (median [25th-75th percentile])`);
-  console.log(row(['', 'text floor', 'game'], widths));
+export function printPhases(profile, builds, floors) {
+  const widths = [46, 20, ...builds.map(() => 20)];
+  console.log(`\n== Where the time goes, ${profile}: when each step was done (median [25th-75th percentile])`);
+  console.log(row(['', 'text floor', ...builds.map((build) => build.name)], widths));
   for (const [key, label] of PHASES) {
     const floor = floors.some((visit) => Number.isFinite(visit[key])) ? spread(floors.map((visit) => visit[key])) : '';
-    console.log(row([label, floor, spread(games.map((visit) => visit[key]))], widths));
+    console.log(row([label, floor, ...builds.map((build) => spread(build.visits.map((visit) => visit[key])))], widths));
   }
 }
 
 // traced: { floor: [busy], game: [busy] } where busy is { until, main, others }.
-export function printTrace(traced) {
+export function printTrace(traced, name) {
   const widths = [18, 22, 22, 22];
-  console.log(`\n== Busy time of the page's renderer (traced visits, loopback; tracing slows the page, so`);
+  console.log(`\n== Busy time of the page's renderer (${name}; traced visits, loopback; tracing slows the page, so`);
   console.log('   read the shares, not the totals): ms, median of the traced visits');
   console.log(row(['', 'floor to its paint', 'game to its paint', 'game to its start'], widths));
   const cell = (list, thread, kind) => {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The benchmark's static server on 127.0.0.1: the built page, plus the text floor at
-// /text-floor.html. It answers as a typical static host does: gzip (level 6, zlib's default)
+// The benchmark's static server on 127.0.0.1: each built page given under a folder of its
+// own (/0/, /1/, ...), and the text floor beside the first (/0/text-floor.html). It answers as a typical static host does: gzip (level 6, zlib's default)
 // for text types when the browser accepts it, ETag and Last-Modified, no Cache-Control; the
 // other types (WOFF2, JPEG, PNG) are sent as they are. Every file is read and compressed once,
 // up front, so that compressing costs the loaded machine nothing during a visit. Each response
@@ -45,15 +45,17 @@ async function prepare(file, path) {
   };
 }
 
-// root: the built page's folder; floor: the text floor's HTML file.
-export async function serve(root, floor) {
+// roots: the built pages' folders; floor: the text floor's HTML file.
+export async function serve(roots, floor) {
   const files = new Map();
-  for (const file of await filesUnder(root)) {
-    const path = `/${relative(root, file).split(sep).join('/')}`;
-    files.set(path, await prepare(file, path));
+  for (const [index, root] of roots.entries()) {
+    for (const file of await filesUnder(root)) {
+      const path = `/${index}/${relative(root, file).split(sep).join('/')}`;
+      files.set(path, await prepare(file, path));
+    }
+    files.set(`/${index}/`, files.get(`/${index}/index.html`));
   }
-  files.set('/', files.get('/index.html'));
-  files.set('/text-floor.html', await prepare(floor, '/text-floor.html'));
+  files.set('/0/text-floor.html', await prepare(floor, '/0/text-floor.html'));
 
   let log = [];
   const server = createServer((request, response) => {
@@ -106,6 +108,7 @@ export async function serve(root, floor) {
 
   return {
     origin: `http://127.0.0.1:${server.address().port}`,
+    sites: roots.map((root, index) => `/${index}/`),
     files,
     // How many responses the log holds.
     get logged() {

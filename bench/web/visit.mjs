@@ -12,9 +12,9 @@ const SIGNAL = '__benchSignal';
 const FIRST_VIEW = ['Image1', 'lblScore', 'Label1', 'Label2', 'lblCredits', 'Label3', 'Label5', 'lblArrows', 'lblOil', 'BitBtn1'];
 
 export const PAGES = {
-  floor: { path: '/text-floor.html', probe: { tracked: ['FloorLabel'] } },
+  floor: { path: 'text-floor.html', probe: { tracked: ['FloorLabel'] } },
   game: {
-    path: '/',
+    path: '',
     probe: { tracked: FIRST_VIEW, press: 'BitBtn1', story: 'lblMessage', started: 'BitBtn3', serviceWorker: true },
   },
 };
@@ -51,10 +51,22 @@ async function quiet(server) {
   }
 }
 
-// kind: 'floor' or 'game'; network: CDP network conditions, or null for the raw loopback;
-// trace: Chromium's trace categories to record during the visit, or null.
-export async function visit(browser, server, kind, { network = null, trace = null } = {}) {
+// Paths as seen from the site's folder ('/0/main.js' is '/main.js').
+function withinSite(site, marks, responses) {
+  const inSite = (path) => (path.startsWith(site) ? path.slice(site.length - 1) : path);
+  for (const file of marks.files) file.path = inSite(file.path);
+  for (const response of responses) {
+    response.path = inSite(response.path);
+    response.referer = inSite(response.referer.replace(/^https?:\/\/[^/]*/, ''));
+  }
+}
+
+// kind: 'floor' or 'game'; site: the page's folder on the server ('/0/'); network: CDP
+// network conditions, or null for the raw loopback; trace: Chromium's trace categories to
+// record during the visit, or null.
+export async function visit(browser, server, kind, { site = '/0/', network = null, trace = null } = {}) {
   const { path, probe: config } = PAGES[kind];
+  const url = server.origin + site + path;
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
@@ -67,7 +79,7 @@ export async function visit(browser, server, kind, { network = null, trace = nul
     if (trace !== null) await page.tracing.start({ categories: trace });
     server.take();
 
-    const loaded = page.goto(server.origin + path, { waitUntil: 'load', timeout: TIMEOUT_MS });
+    const loaded = page.goto(url, { waitUntil: 'load', timeout: TIMEOUT_MS });
     const complete = await signal('complete');
     if (config.press) {
       // As a player would: press, and press again while nothing happens.
@@ -81,7 +93,9 @@ export async function visit(browser, server, kind, { network = null, trace = nul
     if (config.serviceWorker) await signal('serviceWorker');
     await quiet(server);
     const marks = await page.evaluate(collect);
-    return { kind, marks, responses: server.take(), trace: traced };
+    const responses = server.take();
+    withinSite(site, marks, responses);
+    return { kind, url, marks, responses, trace: traced };
   } finally {
     await context.close();
   }
