@@ -14,10 +14,11 @@ const row = (cells, widths) => cells.map((cell, index) => pad(cell, widths[index
 // builds: [{ name, site, visits }], the game's visits of each build of the page.
 export function printBytes(builds, floors, files) {
   const take = (visits, key) => median(visits.map((visit) => visit.bytes[key]));
-  const widths = [44, ...builds.map(() => 14), 12];
+  const widths = [56, ...builds.map(() => 14), 12];
   console.log('\n== Bytes of a first visit (on the wire: headers and body, gzip level 6 for text types)');
   console.log(row(['', ...builds.map((build) => build.name), 'text floor'], widths));
   for (const [key, label] of [
+    ['firstView', 'the first view\'s files (HTML, CSS, face, picture, glyph)'],
     ['firstPaint', 'the page had by its first complete paint'],
     ['started', 'the page had by the game logic\'s start'],
     ['page', 'the page\'s own requests'],

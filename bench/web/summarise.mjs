@@ -9,6 +9,9 @@
 // Timing responseEnd): by the first complete paint, and by the game's start.
 
 const TEXT = ['lblScore', 'Label1', 'Label2', 'lblCredits', 'Label3', 'Label5', 'lblArrows', 'lblOil', 'BitBtn1', 'FloorLabel'];
+// The files the first view is drawn from: the document, its stylesheet, the face, the title
+// picture and the main button's glyph.
+const FIRST_VIEW_FILES = ['/', '/text-floor.html', '/gloamrun.css', '/fonts/LiberationSans-Bold.woff2', '/pictures/title.jpg', '/glyphs/gem-green.png'];
 const OWN_MODULES = /^\/(?!gloamrun\.js$|startup-check\.js$)[^/]+\.js$/;
 
 const finite = (values) => values.filter((value) => Number.isFinite(value));
@@ -26,6 +29,7 @@ function bytes(marks, responses, paint, started) {
   const page = responses.filter((response) => !fromServiceWorker(response));
   const by = (time) => page.filter((response) => (ends.get(response.path) ?? Infinity) <= time);
   return {
+    firstView: sum(page.filter((response) => FIRST_VIEW_FILES.includes(response.path))),
     firstPaint: sum(by(paint)),
     started: Number.isFinite(started) ? sum(by(started)) : NaN,
     page: sum(page),
