@@ -4,7 +4,7 @@
 stylesheets and the window descriptions.
 
     make_page.py --template HTML --window UI [--panel UI...] --pictures DIR --font TTF
-                 [--stylesheet CSS...] --out DIR
+                 [--stylesheet CSS...] [--module-preload JS...] --out DIR
 
 TTF: the face the descriptions' fonts are drawn in, for its line height.
 
@@ -15,6 +15,11 @@ The template's placeholders, each alone on its line (its indentation is kept):
     {{window-controls}}  the controls of the window, inside the element of the window
     {{panels}}           each panel with its controls (a panel lies over the window's area,
                          hidden until the game shows it)
+    {{picture-preloads}} a preload link, at high priority, for each picture shown when the
+                         page opens, so that it is fetched with the stylesheet and the face
+                         rather than after the scripts named before it
+    {{module-preloads}}  a modulepreload link for each JS given, so that the browser fetches
+                         the modules that main.js imports beside it rather than after it
 and anywhere in a line: {{title}} (the window's caption), {{narrow-media}} (the media query
 under which the page's own narrow layout applies).
 """
@@ -33,7 +38,7 @@ def fill_blocks(template: str, blocks: dict[str, callable]) -> str:
     def replace(match: re.Match) -> str:
         return blocks[match.group(2)](match.group(1))
 
-    return re.sub(r"^([ \t]*)\{\{(window-controls|panels)\}\}\n", replace, template, flags=re.MULTILINE)
+    return re.sub(r"^([ \t]*)\{\{(window-controls|panels|picture-preloads|module-preloads)\}\}\n", replace, template, flags=re.MULTILINE)
 
 
 def main() -> None:
@@ -44,6 +49,7 @@ def main() -> None:
     parser.add_argument("--pictures", required=True)
     parser.add_argument("--font", required=True)
     parser.add_argument("--stylesheet", action="append", default=[])
+    parser.add_argument("--module-preload", action="append", default=[])
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
 
@@ -61,6 +67,13 @@ def main() -> None:
         {
             "window-controls": lambda indent: window_markup.children(window.root, indent),
             "panels": lambda indent: "".join(m.control(m.form.root, indent) for m in panel_markups),
+            "picture-preloads": lambda indent: "".join(
+                f'{indent}<link rel="preload" href="pictures/{file}" as="image" fetchpriority="high">\n'
+                for file in window_markup.first_view_pictures()
+            ),
+            "module-preloads": lambda indent: "".join(
+                f'{indent}<link rel="modulepreload" href="{module}">\n' for module in args.module_preload
+            ),
         },
     )
     page = page.replace("{{title}}", window.root.title).replace("{{narrow-media}}", f"not all and {wide_media(window)}")

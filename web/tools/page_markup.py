@@ -52,6 +52,14 @@ class MarkupWriter:
         self.captions = figure_captions(form)
         self.caption_names = {caption.name for caption in self.captions.values()}
 
+    def first_view_pictures(self) -> list[str]:
+        """The files of the pictures shown when the page opens, under pictures/."""
+        return [
+            PICTURES[control.name].file
+            for control in self.form.controls()
+            if control.is_picture and self._shown_at_start(control)
+        ]
+
     def children(self, control: Control, indent: str) -> str:
         return "".join(
             self.control(child, indent) for child in document_order(control.children, self.form.tab_order)
