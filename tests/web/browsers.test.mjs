@@ -15,6 +15,7 @@ import './suites/offline.mjs';
 import './suites/serving.mjs';
 import './suites/policy.mjs';
 import './suites/faults.mjs';
+import './suites/early-presses.mjs';
 
 for (const kind of BROWSERS) {
   describe(kind.name, () => {

@@ -8,7 +8,8 @@
 // the buttons (on a picture or a label) leaves the focus where it is, as on the desktop,
 // where only buttons take the focus, so Enter still presses the same button. The keys are
 // handled here rather than left to the browser, whose handling differs between browsers
-// (and, for a held Enter, presses again on every repeat).
+// (and, for a held Enter, presses again on every repeat). What the player did before this
+// module started (early-input.js kept it) is replayed first, in order.
 
 export class PlayerInput {
   // frame: the window's element. press(name): a press of the button named so.
@@ -23,12 +24,20 @@ export class PlayerInput {
     frame.addEventListener('mousedown', (event) => {
       if (event.target.closest('button') === null) event.preventDefault();
     });
-    frame.addEventListener('click', (event) => {
-      const button = event.target.closest('button');
+    const click = (button) => {
       if (button !== null && frame.contains(button) && !messageBox.isOpen) press(button.id);
-    });
+    };
+    frame.addEventListener('click', (event) => click(event.target.closest('button')));
     doc.addEventListener('keydown', (event) => this.keyDown(event), { capture: true });
     doc.addEventListener('keyup', (event) => this.keyUp(event), { capture: true });
+
+    const kept = doc.defaultView?.gloamrunKeptInput?.() ?? [];
+    for (const event of kept) {
+      const replayed = { ...event, preventDefault() {} };
+      if (event.type === 'click') click(doc.getElementById(event.id));
+      else if (event.type === 'keydown') this.keyDown(replayed);
+      else this.keyUp(replayed);
+    }
   }
 
   keyDown(event) {

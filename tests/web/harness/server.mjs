@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A plain static web server for one test: the built page under a folder of the site, on
 // 127.0.0.1 at a free port. Like any simple host it adds no headers of its own beyond the
-// content type, so the page must bring its own policy. Single files can be made to fail,
-// and the whole server can be stopped, to play a broken or a lost network.
+// content type, so the page must bring its own policy. Single files can be made to fail or
+// to wait until released, and the whole server can be stopped, to play a broken, a slow or a
+// lost network.
 import { createReadStream } from 'node:fs';
 import { stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
@@ -27,7 +28,8 @@ const TYPES = {
 
 // root: the folder served; base: the site's folder it appears under ("/" or "/games/x/").
 export async function serve(root, { base = '/' } = {}) {
-  const faults = new Map(); // file name -> 'missing' | 'cut'
+  const faults = new Map(); // file name -> 'missing' | 'cut' | 'held'
+  const held = new Map(); // file name -> the answers waiting for release(name)
   const requests = [];
   const sockets = new Set();
 
@@ -41,7 +43,10 @@ export async function serve(root, { base = '/' } = {}) {
     if (!path.startsWith(base)) return notFound();
     let file = normalize(join(root, path.slice(base.length)));
     if (file !== root && !file.startsWith(root + sep)) return notFound();
-    const fault = [...faults].find(([name]) => file.endsWith(sep + name))?.[1];
+    const [faulty, fault] = [...faults].find(([name]) => file.endsWith(sep + name)) ?? [];
+    if (fault === 'held') {
+      await new Promise((resume) => held.set(faulty, [...(held.get(faulty) ?? []), resume]));
+    }
     if (fault === 'missing') return notFound();
     if (fault === 'cut') return request.socket.destroy();
     try {
@@ -65,11 +70,23 @@ export async function serve(root, { base = '/' } = {}) {
   return {
     url: `http://127.0.0.1:${server.address().port}${base}`,
     requests,
-    // The named file (its last path part) answers 404, or its connection is cut.
+    // The named file (its last path part) answers 404, its connection is cut, or (held) its
+    // answer waits until release(name).
     fail(name, how = 'missing') {
       faults.set(name, how);
     },
+    // Whether a request for the held file is waiting.
+    waiting(name) {
+      return (held.get(name) ?? []).length > 0;
+    },
+    // Answers the held file's waiting requests, and the later ones at once.
+    release(name) {
+      faults.delete(name);
+      for (const resume of held.get(name) ?? []) resume();
+      held.delete(name);
+    },
     heal() {
+      for (const name of held.keys()) this.release(name);
       faults.clear();
     },
     async close() {
