@@ -30,14 +30,14 @@ done
 echo "== windows-logic build"
 source scripts/windows/cache-folders.sh
 bash scripts/windows/build-deps.sh --logic-only "$GLOAMRUN_WINDOWS_CACHE"
-cmake --preset windows-logic >/dev/null
+cmake --preset windows-logic -DBUILD_TESTING=ON >/dev/null
 cmake --build --preset windows-logic -j"$jobs"
 echo "== windows-logic tests (under Wine)"
 bash tests/run-ctest.sh windows-logic -j"$jobs" --no-tests=error
 
 # The logic as WebAssembly, as the browser edition runs it, with its tests under Node.
 echo "== web build"
-cmake --preset web >/dev/null
+cmake --preset web -DBUILD_TESTING=ON >/dev/null
 cmake --build --preset web -j"$jobs"
 echo "== web tests (logic under Node; the page under Orca)"
 bash tests/run-ctest.sh web -j"$jobs" --no-tests=error

@@ -10,7 +10,8 @@ source scripts/packages.sh
 bash scripts/ensure-packages.sh "${WEB_PACKAGES[@]}"
 
 # The logic's tests under Node are test.sh's business: the page needs the game module alone.
-cmake --preset web -DBUILD_TESTING=OFF >/dev/null
+# A folder test.sh has configured keeps its settings, so that neither command undoes the other.
+[[ -f build/web/CMakeCache.txt ]] || cmake --preset web -DBUILD_TESTING=OFF >/dev/null
 cmake --build --preset web --target web_page -j"$(nproc)"
 
 port=${GLOAMRUN_WEB_PORT:-8686}
