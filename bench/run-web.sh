@@ -14,6 +14,10 @@
 # tests' pinned npm packages (puppeteer-core; no browser is downloaded) if they are missing.
 set -euo pipefail
 
+if [[ "${1:-}" == -h || "${1:-}" == --help ]]; then
+  sed -n '/^# Usage:/,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'
+  exit 0
+fi
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 source "$root/scripts/packages.sh"

@@ -67,8 +67,8 @@ export function printTimes(profile, builds, floors) {
     }
     const count = (test) => visits.filter(test).length;
     console.log(`  The game logic had started by the first paint in ${count((v) => v.started <= v.contentfulPaint)} of ${visits.length} visits, by the first complete paint in ${count((v) => v.started <= v.paint)}.`);
-    console.log(`  Pressed when the page reported its first complete paint, again every 100 ms while nothing showed: first press ${spread(visits.map((v) => v.firstPress))} ms, presses until answered ${spread(visits.map((v) => v.presses))}, answered ${spread(visits.map((v) => v.answered - v.firstPress))} ms after the first press.`);
-    console.log(`  The first press came before the page's modules had run (DOMContentLoaded), with nothing yet to hear it, in ${count((v) => v.firstPress < v.domContentLoaded)} of ${visits.length} visits.`);
+    console.log(`  Pressed once when the page reported its first complete paint: pressed at ${spread(visits.map((v) => v.firstPress))} ms, presses seen by the page ${spread(visits.map((v) => v.presses))}, answered ${spread(visits.map((v) => v.answered - v.firstPress))} ms after the press.`);
+    console.log(`  The press came before the page's modules had run (DOMContentLoaded), kept until they had, in ${count((v) => v.firstPress < v.domContentLoaded)} of ${visits.length} visits.`);
   }
 }
 

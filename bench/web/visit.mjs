@@ -20,7 +20,6 @@ export const PAGES = {
 };
 
 const TIMEOUT_MS = 30_000;
-const REPRESS_MS = 100; // a press not answered in this time is made again
 const QUIET_MS = 400; // the server idle this long after the last signal: the visit is over
 
 function signals(client) {
@@ -82,11 +81,11 @@ export async function visit(browser, server, kind, { site = '/0/', network = nul
     const loaded = page.goto(url, { waitUntil: 'load', timeout: TIMEOUT_MS });
     const complete = await signal('complete');
     if (config.press) {
-      // As a player would: press, and press again while nothing happens.
+      // Once, as soon as the button is there: the page keeps a press that comes before the
+      // game has, and makes it when the game comes.
       const story = signal('story');
-      const answered = () => Promise.race([story.then(() => true), delay(REPRESS_MS).then(() => false)]);
-      do await page.mouse.click(complete.x, complete.y);
-      while (!(await answered()));
+      await page.mouse.click(complete.x, complete.y);
+      await story;
     }
     await loaded;
     const traced = trace !== null ? await page.tracing.stop() : null;
