@@ -5,7 +5,7 @@
 // file back until the press is made, so the press always comes first.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { look, WIDE } from '../harness/game-page.mjs';
+import { gameLoaded, look, WIDE } from '../harness/game-page.mjs';
 import { Referee } from '../harness/referee.mjs';
 import { inEachBrowser } from '../harness/site.mjs';
 
@@ -43,7 +43,9 @@ inEachBrowser('Presses before the game has come', (suite) => {
         await page.setViewport(WIDE);
         const loaded = page.goto(suite.server.url, { waitUntil: 'load', timeout: 60_000 });
         await until(() => suite.server.waiting(held), `the request for ${held}`);
-        await page.waitForFunction(() => document.getElementById('BitBtn1')?.getBoundingClientRect().width > 0);
+        await page.waitForFunction(
+          () => document.getElementById('BitBtn1')?.getBoundingClientRect().width > 0 && typeof window.gloamrunKeptInput === 'function',
+        );
         const before = await look(page);
         assert.equal(before.focus, 'BitBtn1', 'the main button has the focus on the first frame');
         await PRESSES[by](page);
@@ -65,4 +67,27 @@ inEachBrowser('Presses before the game has come', (suite) => {
       }
     });
   }
+
+  // The keeping script is loaded without holding up the page, so it may come last of all: then
+  // the player's input is already live and the script must leave the keys alone.
+  test('the keeping script coming after the game: a press is one press', async () => {
+    suite.server.fail('early-input.js', 'held');
+    const context = await suite.browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      await page.setViewport(WIDE);
+      const loaded = page.goto(suite.server.url, { waitUntil: 'load', timeout: 60_000 });
+      await gameLoaded(page);
+      suite.server.release('early-input.js');
+      await loaded;
+      await page.waitForFunction(() => window.gloamrunInputStarted === true);
+      const before = await look(page);
+      await page.keyboard.press('Enter');
+      const after = await look(page);
+      assert.deepEqual(new Referee().main(before, after), [], 'Enter after the late script came');
+    } finally {
+      suite.server.heal();
+      await context.close();
+    }
+  });
 });
