@@ -5,7 +5,8 @@
 Start, rob a victim, attack an enemy, pass one by, meet an empty street, then the shop: a
 refused purchase (its warning box, spoken as an alert), a purchase, the inventory, and back.
 The front end tells the test each text it shows; each story text must be spoken exactly as
-shown, once after the press that brought it.
+shown, once after the press that brought it, and each line of a box once after the press
+that raised it.
 """
 import queue
 import re
@@ -101,9 +102,16 @@ def press_for_story(front, key, what):
     return since, story
 
 
-def play(front, checks):
+def box_lines(box):
+    """The lines of a box's text, each of which Orca must speak."""
+    return [line for line in box.split("\n") if line]
+
+
+def play(front, checks, boxes=None):
     """Plays the game from the focused start button; appends (mark, text) to checks for each
-    story text and announcement, mark being the speech log's before the key that brought it."""
+    story text and announcement, mark being the speech log's before the key that brought it,
+    and (mark, text) to boxes for each message box."""
+    boxes = [] if boxes is None else boxes
     speech = front.speech
 
     # The street: the first press starts the game. Rob the first victim, attack the first
@@ -161,6 +169,7 @@ def play(front, checks):
                     "the refusal box as an alert")
     speech.wait_for(lambda said: said.strip().endswith(box), since, "the refusal box %r" % box)
     speech.wait_for_line("OK push button.", since, "the refusal box's OK button")
+    boxes.append((since, box))
     front.close_box("Купить плащ вора - $10000")
 
     # A purchase: arrows for $500, spoken with what was bought and the money left.
@@ -181,10 +190,11 @@ def play(front, checks):
     inventory = front.told.next("box", "the inventory box")
     speech.wait_for(lambda said: said.strip().startswith("alert"), since,
                     "the inventory box as an alert")
-    for line in filter(None, inventory.split("\n")):
+    for line in box_lines(inventory):
         speech.wait_for(lambda said: line in said, since, "the inventory line %r" % line)
     if "Стрелы: 5" not in inventory:
         raise Failure("the inventory box did not list the arrows bought: %r" % inventory)
+    boxes.append((since, inventory))
     front.close_box("Инвентарь")
 
     # Back to the street.
@@ -192,12 +202,21 @@ def play(front, checks):
     front.focus_to("Return", "Магазин >", "the street's shop button after the shop")
 
 
-def check_spoken_once(front, checks):
-    """Each text was spoken once between its own key and the next key sent. Where the front
-    end says so, no story text was spoken at any other time either; otherwise a move of the
-    focus onto a button may speak it again, with the button."""
+def check_spoken_once(front, checks, boxes=()):
+    """Each text was spoken once between its own key and the next key sent, and so was each
+    line of each box (a box read out again, as a new alert or with its focused button, is
+    spoken twice). Where the front end says so, no story text was spoken at any other time
+    either; otherwise a move of the focus onto a button may speak it again, with the
+    button."""
     desktop = front.desktop
     utterances = desktop.speech.utterances[:desktop.speech.mark()]
+    for since, box in boxes:
+        window = range(since, desktop.next_key_mark(since))
+        for line in box_lines(box):
+            spoken = [index for index in window if line in utterances[index]]
+            if len(spoken) != 1:
+                raise Failure("the box line %r was spoken %d times after its key: %r"
+                              % (line, len(spoken), utterances[window.start:window.stop]))
     own_words = set()  # the indexes of utterances that are a check's own
     for since, text in checks:
         window = range(since, desktop.next_key_mark(since))

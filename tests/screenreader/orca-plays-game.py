@@ -79,11 +79,11 @@ def main():
         with Desktop(speech="off") as desktop:
             window = ScriptedWindow(desktop, options.game)
             desktop.speech.wait_for_line("Начать игру push button.", 0, "the start button", 60)
-            checks = []
-            play(window, checks)
-            check_spoken_once(window, checks)
-        print("orca-plays-game: every text was spoken (%d story texts and a purchase checked)"
-              % (len(checks) - 1))
+            checks, boxes = [], []
+            play(window, checks, boxes)
+            check_spoken_once(window, checks, boxes)
+        print("orca-plays-game: every text was spoken (%d story texts, a purchase and %d "
+              "boxes checked)" % (len(checks) - 1, len(boxes)))
         return 0
     except (Failure, Timeout, subprocess.SubprocessError) as failure:
         print("orca-plays-game: FAILED: %s" % failure)

@@ -12,7 +12,8 @@ the page the game's build with test hooks: it plays the same game as the desktop
 tells the test each text the page shows. Keys are sent with xdotool as a player would press
 them; every step waits for Orca's log, never a fixed time. The game is gamescript.py's: each
 story text must be spoken exactly as shown, once, after the press that brought it, and at
-no other time.
+no other time; each box as an alert; the shop's name when it opens; the button the
+focus returns to when a box closes.
 
 Orca speaks here, as for a player, to a speech server that speaks nowhere. With Orca's
 speech turned off it would log what it says for focus changes and alerts, but a page's
@@ -41,7 +42,11 @@ CHROMIUM_PREFERENCES = {"translate": {"enabled": False}}
 
 
 class PageInChromium(Front):
-    """The page in a bare Chromium window. Its module tells the test server what it shows."""
+    """The page in a bare Chromium window. Its module tells the test server what it shows.
+    As on the desktop, opening the shop speaks the panel's name, and closing a box speaks the
+    button the focus returns to."""
+
+    shop_entry = "Магазин panel."
 
     def __init__(self, desktop, page_dir, testing_dir):
         super().__init__(desktop, Told(self._ended))
@@ -84,15 +89,6 @@ class PageInChromium(Front):
         wait_until(window_found, 60, "Chromium showed no window named Gloamrun")
         self.desktop.xdotool("windowfocus", "--sync", found[0])
 
-    def close_box(self, caption):
-        """Presses OK on a message box and waits for the focus back on caption. Orca 43 moves
-        there without a word: when the modal box closes, Chromium takes the box's OK button,
-        Orca's last focus, away first, and Orca then sets its focus on the page's newly focused
-        button quietly. Its log says where the focus went."""
-        since = self.key("Return")
-        self.speech.wait_for_focus_move("push button | " + caption, since,
-                                        "back from the box")
-
     def close(self):
         self.server.close()
 
@@ -121,11 +117,16 @@ def main():
             page = PageInChromium(desktop, options.page, options.testing)
             page.focus_window()
             desktop.speech.wait_for_line("Начать игру push button.", 0, "the start button", 60)
-            checks = []
-            play(page, checks)
+            # Each box must be spoken as an alert with every line of it, but how often is
+            # not counted here, as it is on the desktop: Chromium announces an alert dialog
+            # by adding it to the tree again, sometimes twice, and Orca 43 reads it at each
+            # add and once more with its focused OK button, two or three times in all. The
+            # page could only avoid that by giving up the modal dialog.
+            checks, boxes = [], []
+            play(page, checks, boxes)
             check_spoken_once(page, checks)
         print("orca-plays-web-page: every text was spoken once (%d story texts and a purchase "
-              "checked)" % (len(checks) - 1))
+              "checked; %d boxes spoken as alerts)" % (len(checks) - 1, len(boxes)))
         return 0
     except (Failure, Timeout, subprocess.SubprocessError, OSError) as failure:
         print("orca-plays-web-page: FAILED: %s" % failure)

@@ -130,18 +130,14 @@ def wait_until(ready, seconds, what):
 
 
 class SpeechLog:
-    """What Orca said, read from its debug log as it grows (Orca writes it line-buffered),
-    and where it saw the focus go."""
+    """What Orca said, read from its debug log as it grows (Orca writes it line-buffered)."""
 
     START = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)$")
     END = re.compile(r"^(.*)' ?\{[^{}]*\}$")
-    FOCUS = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ORCA: Changing locusOfFocus from .* to "
-                       r"\[(.*)\]\. Notify: (True|False)$")
 
     def __init__(self, path):
         self.path = path
         self.utterances = []
-        self.focus_moves = []  # (the number of utterances before it, "role | name")
         self._offset = 0
         self._partial = b""
         self._open = None  # the lines of an utterance that spans several lines
@@ -161,9 +157,6 @@ class SpeechLog:
             if self._open is None:
                 start = self.START.match(line)
                 if not start:
-                    focus = self.FOCUS.match(line)
-                    if focus:
-                        self.focus_moves.append((len(self.utterances), focus.group(1)))
                     continue
                 line = start.group(1)
                 self._open = []
@@ -192,20 +185,6 @@ class SpeechLog:
                 heard = self.utterances[since:]
                 raise Failure("Orca did not speak %s within %d s; it said after the key: %r"
                               % (what, seconds, heard))
-            time.sleep(0.05)
-
-    def wait_for_focus_move(self, target, since, what, seconds=STEP_SECONDS):
-        """Waits until Orca's focus moves to target ("push button | OK"), spoken or not,
-        after the mark since."""
-        deadline = time.monotonic() + seconds
-        while True:
-            self._read()
-            if any(mark >= since and moved == target for mark, moved in self.focus_moves):
-                return
-            if time.monotonic() > deadline:
-                moves = [moved for mark, moved in self.focus_moves if mark >= since]
-                raise Failure("Orca's focus did not move to %s (%s) within %d s; it moved to %r"
-                              % (target, what, seconds, moves))
             time.sleep(0.05)
 
     def wait_for_line(self, text, since, what, seconds=STEP_SECONDS):

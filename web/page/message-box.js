@@ -36,9 +36,21 @@ export class MessageBox {
     if (this.isOpen) this.dialog.close();
   }
 
+  // The focus goes back once the browser has drawn the page without the box. Given back in
+  // the same frame as the box goes (as the browser itself does on closing), the screen reader
+  // learns of both at once, keeps its place on the box's vanished OK button and takes the
+  // returning focus over in silence.
   restoreFocus() {
     const back = this.focusBefore;
     this.focusBefore = null;
-    if (back !== null && back.isConnected && back.closest('[hidden]') === null) back.focus();
+    if (back === null || !back.isConnected || back.closest('[hidden]') !== null) return;
+    const doc = this.dialog.ownerDocument;
+    const view = doc.defaultView;
+    if (doc.activeElement === back) back.blur();
+    view.requestAnimationFrame(() =>
+      view.requestAnimationFrame(() => {
+        if (!this.isOpen && (doc.activeElement === null || doc.activeElement === doc.body)) back.focus();
+      }),
+    );
   }
 }

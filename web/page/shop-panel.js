@@ -51,15 +51,27 @@ export class ShopPanel {
   open() {
     if (this.isOpen) return;
     this.focusBefore = this.doc.activeElement;
-    this.mainArea.hidden = true;
+    // Out of sight at once, but hidden only once the browser has drawn the panel with its
+    // focus: taken out in the same frame as the focus moves, the area would take the screen
+    // reader's place with it, and the reader would then enter the panel unannounced.
+    this.mainArea.classList.add('sr-only');
     this.panel.hidden = false;
     this.doneButton.focus();
+    const view = this.doc.defaultView;
+    view.requestAnimationFrame(() =>
+      view.requestAnimationFrame(() => {
+        if (!this.isOpen) return;
+        this.mainArea.hidden = true;
+        this.mainArea.classList.remove('sr-only');
+      }),
+    );
   }
 
   close() {
     if (!this.isOpen) return;
     this.tooltips.reset();
     this.panel.hidden = true;
+    this.mainArea.classList.remove('sr-only');
     this.mainArea.hidden = false;
     let back = this.focusBefore;
     this.focusBefore = null;
