@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Gloamrun and runs every test: the release build, then the
 # whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then the game logic
-# cross-built for Windows under Wine.
+# cross-built for Windows under Wine and compiled to WebAssembly under Node, and the web page
+# in two browsers. A skipped test fails the run, unless README.md names it as skipped in that
+# build (tests/run-ctest.sh; the page's tests count their own).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -15,16 +17,29 @@ for preset in release asan; do
   cmake --preset "$preset" -DBUILD_TESTING=ON >/dev/null
   cmake --build --preset "$preset" -j"$jobs"
   echo "== $preset tests"
-  ctest --preset "$preset" -j"$jobs" --no-tests=error
+  if [[ $preset == release && $(id -u) -ne 0 ]] && command -v sudo >/dev/null; then
+    # packaging.deb_install_remove installs the package into a scratch root as root, through
+    # sudo without a password: sudo asks for it now, once (else that test fails).
+    sudo -v || true
+  fi
+  bash tests/run-ctest.sh "$preset" -j"$jobs" --no-tests=error
 done
 
 # The logic cross-built for Windows and tested under Wine, so that nothing Linux-only slips
 # into it. (The whole Windows build, with Qt, is scripts/windows.sh.)
 echo "== windows-logic build"
-export GLOAMRUN_WINDOWS_CACHE=${GLOAMRUN_WINDOWS_CACHE:-$HOME/.cache/gloamrun-windows}
-export GLOAMRUN_WINDOWS_PREFIX=$GLOAMRUN_WINDOWS_CACHE/prefix
+source scripts/windows/cache-folders.sh
 bash scripts/windows/build-deps.sh --logic-only "$GLOAMRUN_WINDOWS_CACHE"
 cmake --preset windows-logic >/dev/null
 cmake --build --preset windows-logic -j"$jobs"
 echo "== windows-logic tests (under Wine)"
-ctest --preset windows-logic -j"$jobs" --no-tests=error
+bash tests/run-ctest.sh windows-logic -j"$jobs" --no-tests=error
+
+# The logic as WebAssembly, as the browser edition runs it, with its tests under Node.
+echo "== web build"
+cmake --preset web >/dev/null
+cmake --build --preset web -j"$jobs"
+echo "== web tests (logic under Node; the page under Orca)"
+bash tests/run-ctest.sh web -j"$jobs" --no-tests=error
+echo "== web page tests (in Chromium and Firefox ESR)"
+bash tests/web/run.sh

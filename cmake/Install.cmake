@@ -32,7 +32,7 @@ if(TARGET gloamrun)
     set(icons_dir ${PROJECT_SOURCE_DIR}/resources/icons)
     install(FILES ${linux_dir}/${GLOAMRUN_APP_ID}.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT Runtime)
-    install(FILES ${linux_dir}/${GLOAMRUN_APP_ID}.metainfo.xml
+    install(FILES ${GLOAMRUN_METAINFO_FILE}  # configured (cmake/VersionedResources.cmake)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT Runtime)
     foreach(size 16 24 32 48 64)
       install(FILES ${icons_dir}/gloamrun-${size}.png

@@ -1,9 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Gloamrun developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The manual page gloamrun(6): docs/gloamrun.6, compressed at build time (gzip -9n: no name
-# and no time stamp in the header, so the bytes depend on the page alone) and installed as
+# The manual page gloamrun(6): docs/gloamrun.6.in, configured with the project's version (its
+# .TH line) into the build folder, compressed at build time (gzip -9n: no name and no time
+# stamp in the header, so the bytes depend on the page alone) and installed as
 # share/man/man6/gloamrun.6.gz in the component "Runtime" (included from cmake/Install.cmake).
-set(GLOAMRUN_MAN_PAGE ${PROJECT_SOURCE_DIR}/docs/gloamrun.6)
+set(GLOAMRUN_MAN_PAGE ${CMAKE_CURRENT_BINARY_DIR}/gloamrun.6)
+configure_file(${PROJECT_SOURCE_DIR}/docs/gloamrun.6.in ${GLOAMRUN_MAN_PAGE} @ONLY)
 set(man_page_gz ${CMAKE_CURRENT_BINARY_DIR}/gloamrun.6.gz)
 add_custom_command(OUTPUT ${man_page_gz}
   COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" sh ${GLOAMRUN_MAN_PAGE} ${man_page_gz}

@@ -30,13 +30,16 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 # Only the game's own files, whatever else may bring install rules into the build.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Runtime;/")
+# Every package dated as the build is, not by the clock (cmake/CPackDated.cmake).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackDated.cmake)
+set(CPACK_GLOAMRUN_SOURCE_DATE_EPOCH ${GLOAMRUN_SOURCE_DATE_EPOCH})
 
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/PackagingWindows.cmake)
   return()
 endif()
 
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # gloamrun_1.2.0.9_amd64.deb
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # gloamrun_<version>_<architecture>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GLOAMRUN_MAINTAINER}")

@@ -16,11 +16,15 @@ set(CMAKE_STRIP ${GLOAMRUN_MINGW_TRIPLET}-strip CACHE FILEPATH "strip for Window
 # GLOAMRUN_WINDOWS_PREFIX is the prefix of our cross-built Qt, libjpeg-turbo and GoogleTest
 # (scripts/windows/build-deps.sh); packages, libraries and headers then come from it and the
 # mingw sysroot only, never from the host's /usr. Building those dependencies passes it empty.
+# Unless given, it is the environment's, else the one scripts/windows/cache-folders.sh names.
 if(NOT DEFINED GLOAMRUN_WINDOWS_PREFIX)
   if(DEFINED ENV{GLOAMRUN_WINDOWS_PREFIX})
     set(GLOAMRUN_WINDOWS_PREFIX "$ENV{GLOAMRUN_WINDOWS_PREFIX}")
   else()
-    set(GLOAMRUN_WINDOWS_PREFIX "$ENV{HOME}/.cache/gloamrun-windows/prefix")
+    execute_process(
+      COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../scripts/windows/cache-folders.sh GLOAMRUN_WINDOWS_PREFIX
+      OUTPUT_VARIABLE GLOAMRUN_WINDOWS_PREFIX OUTPUT_STRIP_TRAILING_WHITESPACE
+      COMMAND_ERROR_IS_FATAL ANY)
   endif()
 endif()
 set(GLOAMRUN_WINDOWS_PREFIX "${GLOAMRUN_WINDOWS_PREFIX}" CACHE PATH

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cstddef>
+
 #include "TextFormat.h"
 #include "uGameLogic.h"
 
@@ -22,6 +24,12 @@ void OfferDecision(std::string_view sighting, std::string_view prompt,
   WindowOps().SetVisible(TControl::BitBtn2, true);
 }
 
+// The text at a drawn index; draws of an index are never negative.
+template <typename TTexts>
+const std::string& At(const TTexts& texts, std::int32_t index) {
+  return texts[static_cast<std::size_t>(index)];
+}
+
 // Nothing waits for a decision any more.
 void CloseDecision() {
   SetText(TControl::BitBtn1, kCaptionNext);
@@ -33,13 +41,13 @@ void RollEnemy() {
   CurrentState.TypeIndex = RandomBetween(0, 6);
   const std::int32_t level = RandomBetween(1, 75);
   CurrentState.Difficulty = level + 5 + 4 * CurrentState.TypeIndex;
-  CurrentState.Name = Texts.Enemies[CurrentState.TypeIndex];
+  CurrentState.Name = At(Texts.Enemies, CurrentState.TypeIndex);
   // Each sum draws its first term before its factor.
   const std::int32_t rewardBase = RandomBetween(10, 25);
   CurrentState.Reward = rewardBase + RandomBetween(2, 5) * CurrentState.Difficulty;
   const std::int32_t penaltyBase = RandomBetween(25, 75);
   CurrentState.Penalty = penaltyBase + RandomBetween(2, 5) * CurrentState.Difficulty;
-  const std::string& seen = Texts.EnemySeen[RandomBetween(0, 2)];
+  const std::string& seen = At(Texts.EnemySeen, RandomBetween(0, 2));
   OfferDecision(FormatText(seen, {CurrentState.Name, level}), Texts.FightPrompt, kCaptionAttack);
 }
 
@@ -48,11 +56,11 @@ void RollVictim() {
   CurrentState.TypeIndex = RandomBetween(0, 9);
   const std::int32_t level = RandomBetween(1, 75);
   CurrentState.Difficulty = level + 5 + 2 * CurrentState.TypeIndex;
-  CurrentState.Name = Texts.Victims[CurrentState.TypeIndex];
+  CurrentState.Name = At(Texts.Victims, CurrentState.TypeIndex);
   const std::int32_t rewardBase = RandomBetween(10, 25);
   CurrentState.Reward = rewardBase + RandomBetween(1, 3) * CurrentState.Difficulty;
   CurrentState.Penalty = 0;
-  const std::string& seen = Texts.VictimSeen[RandomBetween(0, 2)];
+  const std::string& seen = At(Texts.VictimSeen, RandomBetween(0, 2));
   OfferDecision(FormatText(seen, {CurrentState.Name, level}), Texts.RobPrompt, kCaptionRob);
 }
 
@@ -60,7 +68,7 @@ void SettleFight(std::int32_t roll, bool arrowUsed) {
   if (roll > CurrentState.Difficulty) {
     const std::int32_t i = RandomBetween(0, 2);
     const std::int32_t gain = ChangeMoney(CurrentState.Reward);
-    const std::string& text = arrowUsed ? Texts.ArrowWon[i] : Texts.FightWon[i];
+    const std::string& text = At(arrowUsed ? Texts.ArrowWon : Texts.FightWon, i);
     SetText(TControl::lblMessage, FormatText(text, {gain}));
     ChangeScore(2);
   } else if (Inventory[invOilFlasks] > 0 && RandomBetween(0, 1) == 1) {
@@ -73,9 +81,9 @@ void SettleFight(std::int32_t roll, bool arrowUsed) {
     if (Money > 0) {
       const std::int32_t i = RandomBetween(0, 2);
       const std::int32_t loss = ChangeMoney(-CurrentState.Penalty);
-      SetText(TControl::lblMessage, FormatText(Texts.FightLostPaid[i], {loss}));
+      SetText(TControl::lblMessage, FormatText(At(Texts.FightLostPaid, i), {loss}));
     } else {
-      SetText(TControl::lblMessage, Texts.FightLostBroke[RandomBetween(0, 2)]);
+      SetText(TControl::lblMessage, At(Texts.FightLostBroke, RandomBetween(0, 2)));
     }
     ChangeScore(-2);
   }
@@ -85,13 +93,13 @@ void SettleRobbery(std::int32_t roll) {
   const std::int32_t i = RandomBetween(0, 2);
   if (roll > CurrentState.Difficulty) {
     const std::int32_t gain = ChangeMoney(CurrentState.Reward);
-    SetText(TControl::lblMessage, FormatText(Texts.RobSucceeded[i], {gain}));
+    SetText(TControl::lblMessage, FormatText(At(Texts.RobSucceeded, i), {gain}));
     ChangeScore(1);
   } else {
     // The penalty of a victim is 0: the money labels are rewritten with the same value, and
     // the texts take the number without showing it.
     const std::int32_t loss = ChangeMoney(-CurrentState.Penalty);
-    SetText(TControl::lblMessage, FormatText(Texts.RobFailed[i], {loss}));
+    SetText(TControl::lblMessage, FormatText(At(Texts.RobFailed, i), {loss}));
     ChangeScore(-1);
   }
 }
@@ -108,7 +116,7 @@ void NewEncounter() {
   } else {
     CurrentState.Kind = ekNone;
     CurrentState.TypeIndex = RandomBetween(0, 2);
-    SetText(TControl::lblMessage, Texts.EmptyStreet[CurrentState.TypeIndex]);
+    SetText(TControl::lblMessage, At(Texts.EmptyStreet, CurrentState.TypeIndex));
     CloseDecision();
   }
 }

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cstddef>
+
 #include "TextFormat.h"
 #include "uGameLogic.h"
 
@@ -9,34 +11,43 @@ namespace {
 constexpr std::string_view kNotEnoughMoney = "У вас недостаточно денег, чтобы купить %s.";
 constexpr std::string_view kAlreadyOwned = "Вам не нужно покупать еще один %s.";
 
+// The counter of a slot; every slot is an index of Inventory.
+std::int32_t& Held(TInventorySlot slot) {
+  return Inventory[static_cast<std::size_t>(slot)];
+}
+
 void Refuse(std::string_view format, std::string_view name) {
   WindowOps().ShowMessage(TMessageIcon::Warning, FormatText(format, {name}));
 }
 
 }  // namespace
 
-void BuySupply(std::string_view name, TInventorySlot slot, std::int32_t amount,
+bool BuySupply(std::string_view name, TInventorySlot slot, std::int32_t amount,
                std::int32_t price) {
   if (price > Money) {
     Refuse(kNotEnoughMoney, name);
-    return;
+    return false;
   }
   ChangeMoney(-price);
-  Inventory[slot] += amount;
+  Held(slot) += amount;
   ShowInventoryCounts();
+  return true;
 }
 
-void BuyCloak(std::string_view name, TInventorySlot slot, std::int32_t price) {
+bool BuyCloak(std::string_view name, TInventorySlot slot, std::int32_t price) {
   // Ownership is checked first: a second cloak is refused even when the money is short.
-  if (Inventory[slot] > 0) {
+  if (Held(slot) > 0) {
     Refuse(kAlreadyOwned, name);
-  } else if (price > Money) {
-    Refuse(kNotEnoughMoney, name);
-  } else {
-    ChangeMoney(-price);
-    Inventory[slot] = 1;
-    ShowInventoryCounts();
+    return false;
   }
+  if (price > Money) {
+    Refuse(kNotEnoughMoney, name);
+    return false;
+  }
+  ChangeMoney(-price);
+  Held(slot) = 1;
+  ShowInventoryCounts();
+  return true;
 }
 
 }  // namespace uGameLogic

@@ -17,9 +17,9 @@ class TNoWindow final : public TWindowOps {
 TNoWindow noWindow;
 TWindowOps* current = &noWindow;
 
-constexpr std::array<std::string_view, 11> kControlNames = {
-    "lblMessage", "lblScore", "lblCredits", "lblCredits2", "lblArrows", "lblOil",
-    "BitBtn1",    "BitBtn2",  "BitBtn8",    "ShopPanel",   "Label6",
+constexpr std::array<std::string_view, 10> kControlNames = {
+    "lblMessage", "lblScore", "lblCredits", "lblCredits2", "lblArrows",
+    "lblOil",     "BitBtn1",  "BitBtn2",    "BitBtn8",     "ShopPanel",
 };
 
 }  // namespace

@@ -22,7 +22,6 @@ enum class TControl : std::uint8_t {
   BitBtn2,
   BitBtn8,
   ShopPanel,
-  Label6,
 };
 
 // The name of a control as it appears in the window description ("lblMessage").

@@ -97,9 +97,10 @@ void SkipEncounter();
 // Rolls the next encounter; called only by TakeAction.
 void NewEncounter();
 
-// Buys amount units for price, or warns that the money is short.
-void BuySupply(std::string_view name, TInventorySlot slot, std::int32_t amount, std::int32_t price);
+// Buys amount units for price, or warns that the money is short. True when bought.
+bool BuySupply(std::string_view name, TInventorySlot slot, std::int32_t amount, std::int32_t price);
 // Buys a cloak for price, or warns that one is owned already or that the money is short.
-void BuyCloak(std::string_view name, TInventorySlot slot, std::int32_t price);
+// True when bought.
+bool BuyCloak(std::string_view name, TInventorySlot slot, std::int32_t price);
 
 }  // namespace uGameLogic

@@ -20,15 +20,39 @@ WINDOWS_PACKAGES=(
   ninja-build dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools nsis python3-pefile
   xvfb xauth xdotool x11-utils imagemagick diffoscope
 )
+# The browser edition: the game logic compiled to WebAssembly, its tests run under Node.
+# (emscripten's optimiser runs on Node too.) The page's build cuts its face out of Liberation
+# Sans with fonttools (WOFF2 needs brotli) and writes its HTML with python3; scripts/web.sh
+# serves it with python3's http.server.
+WEB_PACKAGES=(
+  cmake emscripten nodejs libgtest-dev libgmock-dev libpcg-cpp-dev
+  python3 fonttools python3-brotli fonts-liberation2
+)
 TEST_PACKAGES=(
   "${BUILD_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
   "${WINDOWS_LOGIC_PACKAGES[@]}"
+  "${WEB_PACKAGES[@]}"
   reuse lintian man-db
-  # The screen reader test: Orca, its buses, and keys sent as a player's.
-  orca at-spi2-core dbus-daemon xdotool python3
+  # hardening-check on the game; diffoscope shows how two builds of the package differ.
+  devscripts diffoscope
+  # The screen reader tests: Orca, its buses, and keys sent as a player's; for the web
+  # page's, the browser and the speech server that Orca speaks to.
+  orca at-spi2-core dbus-daemon xdotool python3 speech-dispatcher
+  # The page's tests (tests/web): the two browsers they drive, and Node for the harness.
+  chromium firefox-esr nodejs
+)
+# The benchmark of the game logic (the bench preset).
+BENCH_PACKAGES=(
+  "${BUILD_PACKAGES[@]}"
+  libbenchmark-dev
+)
+# scripts/screenshots.sh: the game played in a private X server and photographed.
+SCREENSHOT_PACKAGES=(
+  "${BUILD_PACKAGES[@]}"
+  xvfb xauth xdotool imagemagick
 )
 # Building the Debian package (README, Installing): dpkg-dev works out its library
 # dependencies, reuse its copyright file.

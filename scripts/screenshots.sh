@@ -2,11 +2,21 @@
 # SPDX-FileCopyrightText: 2026 The Gloamrun developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a few turns of the release build in a private X server and saves the two screenshots
-# of docs/: the street after a few presses, and the open shop. Needs xvfb, xdotool and
-# imagemagick (apt-get install xvfb xdotool imagemagick).
+# of docs/: the street after a few presses, and the open shop. Installs what it needs (Xvfb,
+# xdotool, ImageMagick) when missing and, unless it is given a game, builds the release
+# preset's (configured as ./run.sh does if it was not configured yet).
+# Usage: scripts/screenshots.sh [GAME]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-game=${1:-build/release/window/gloamrun}
+source scripts/packages.sh
+bash scripts/ensure-packages.sh "${SCREENSHOT_PACKAGES[@]}"
+if [[ $# -gt 0 ]]; then
+  game=$1
+else
+  [[ -f build/release/CMakeCache.txt ]] || cmake --preset release -DBUILD_TESTING=OFF -DGLOAMRUN_BENCH=OFF >/dev/null
+  cmake --build --preset release --target gloamrun -j"$(nproc)"
+  game=build/release/window/gloamrun
+fi
 display=:$((RANDOM % 400 + 100))
 
 Xvfb "$display" -screen 0 1024x800x24 -nolisten tcp >/dev/null 2>&1 &

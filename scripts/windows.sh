@@ -5,7 +5,8 @@
 # The whole Windows build on a Debian 12 machine, in one command:
 #   1. installs the Debian packages it needs when missing (as root or through sudo);
 #   2. builds Qt, libjpeg-turbo and GoogleTest for Windows from Debian's source packages into
-#      a cache ($GLOAMRUN_WINDOWS_CACHE, default ~/.cache/gloamrun-windows), unless cached;
+#      a cache (scripts/windows/cache-folders.sh: ~/.cache/gloamrun-windows by default), unless
+#      cached;
 #   3. cross-builds the game and every test, and runs the tests under Wine;
 #   4. builds gloamrun.exe once more from a copy of the sources in another folder and checks
 #      that both are the same bytes (scripts/windows/reproducible-exe.sh);
@@ -17,9 +18,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
-export GLOAMRUN_WINDOWS_CACHE=${GLOAMRUN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gloamrun-windows}
-export GLOAMRUN_WINDOWS_PREFIX=$GLOAMRUN_WINDOWS_CACHE/prefix
-export GLOAMRUN_WINEPREFIX=$GLOAMRUN_WINDOWS_CACHE/wine
+source scripts/windows/cache-folders.sh
 jobs=$(nproc)
 times=()
 # timed NAME COMMAND...: runs a step and notes how long it took.
@@ -36,7 +35,7 @@ timed "packages (apt)" bash scripts/ensure-packages.sh "${WINDOWS_PACKAGES[@]}"
 timed "Qt, libjpeg, GoogleTest" bash scripts/windows/build-deps.sh "$GLOAMRUN_WINDOWS_CACHE"
 timed "configure" cmake --preset windows
 timed "build" cmake --build --preset windows -j"$jobs"
-timed "tests under Wine" ctest --preset windows -j"$jobs" --no-tests=error
+timed "tests under Wine" bash tests/run-ctest.sh windows -j"$jobs" --no-tests=error
 timed "reproducible gloamrun.exe" bash scripts/windows/reproducible-exe.sh build/windows/window/gloamrun.exe
 timed "zip and installer" make_packages
 installer=build/windows/packages/gloamrun-$(sed -n 's/^project(Gloamrun VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-win64.exe

@@ -2,15 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HintTimer.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QWidget>
+#include <utility>
 
 THintTimer::THintTimer(QObject* parent) : QObject(parent) {
-  wakeUp.setSingleShot(true);
-  wakeUp.setInterval(kWakeUpMs);
+  for (auto [timer, ms] : {std::pair{&wakeUp, kWakeUpMs}, std::pair{&shown, kShownMs}}) {
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);  // a coarse timer may be off by 5 %
+    timer->setInterval(ms);
+  }
   connect(&wakeUp, &QTimer::timeout, this, &THintTimer::Show);
+  connect(&shown, &QTimer::timeout, this, &THintTimer::Hide);
 }
 
 void THintTimer::Watch(QWidget* widget) {
@@ -33,7 +39,7 @@ bool THintTimer::eventFilter(QObject* watched, QEvent* event) {
       // A click dismisses the hint for the rest of this visit.
       wakeUp.stop();
       shownThisVisit = true;
-      QToolTip::hideText();
+      Hide();
       break;
     case QEvent::Leave:
     case QEvent::Hide:
@@ -41,7 +47,7 @@ bool THintTimer::eventFilter(QObject* watched, QEvent* event) {
         wakeUp.stop();
         resting = nullptr;
         shownThisVisit = false;
-        QToolTip::hideText();
+        Hide();
       }
       break;
     default:
@@ -53,5 +59,24 @@ bool THintTimer::eventFilter(QObject* watched, QEvent* event) {
 void THintTimer::Show() {
   if (resting == nullptr || !resting->isVisible()) return;
   shownThisVisit = true;
-  QToolTip::showText(globalPos, resting->toolTip(), resting, {}, kShownMs);
+  // Qt's own expiry (ten seconds and more for these texts) is left to run: the time shown
+  // ends the hint long before it.
+  QToolTip::showText(globalPos, resting->toolTip(), resting);
+  shown.start();
+}
+
+void THintTimer::Hide() {
+  shown.stop();
+  HideTipNow();
+}
+
+void THintTimer::HideTipNow() {
+  // What Qt does itself when a tooltip's time is up: close the tip label and delete it. The
+  // label is Qt's internal QTipLabel, a window of its own.
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->inherits("QTipLabel") && window->isVisible()) {
+      window->close();
+      window->deleteLater();
+    }
+  }
 }

@@ -4,6 +4,11 @@
 // rested on the button for half a second and disappears after two and a half seconds; it
 // does not come back until the pointer has left the button. Qt's own tooltip events are
 // swallowed for the watched buttons, so only this timing applies.
+//
+// Both delays are single-shot QTimers of this object: the wake-up (started by each move over
+// a watched button that has not shown its hint on this visit) and the time shown (started
+// when the hint appears; when it runs out the hint goes). Tests read their intervals and
+// fire them themselves, so no test waits for the clock.
 #pragma once
 
 #include <QObject>
@@ -14,6 +19,8 @@
 class QWidget;
 
 class THintTimer final : public QObject {
+  Q_OBJECT
+
  public:
   static constexpr int kWakeUpMs = 500;
   static constexpr int kShownMs = 2500;
@@ -21,13 +28,23 @@ class THintTimer final : public QObject {
   explicit THintTimer(QObject* parent = nullptr);
   void Watch(QWidget* widget);
 
+  QTimer* WakeUpTimer() { return &wakeUp; }
+  QTimer* ShownTimer() { return &shown; }
+
+  // Takes any tooltip off the screen at once. QToolTip::hideText() leaves it up for another
+  // 300 ms, which would lengthen the time shown and keep a button's hint after the pointer
+  // has left it.
+  static void HideTipNow();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Show();
+  void Hide();
 
   QTimer wakeUp;
+  QTimer shown;
   QPointer<QWidget> resting;  // the watched widget under the pointer
   QPoint globalPos;
   bool shownThisVisit = false;

@@ -32,9 +32,6 @@ class TStoryAnnouncer final : public QObject {
   // while one event is handled, only the last is announced.
   void Announce(const QString& text);
 
-  // The notification object, whose accessible name is the last text announced.
-  QWidget* Notice() const { return notice; }
-
  private:
   void Deliver();
 

@@ -14,14 +14,17 @@
 #endif
 
 #include "StartupPrefetch.h"
+#include "WindowSystemFailure.h"
 #include "uGame.h"
 
 namespace {
 
-// Messages Qt gives while it opens the display: held back, so that a missing display is
-// reported in one plain line instead of an abort trace, and passed on once the window
-// system is up. The platform plugin's own complaints are dropped; the line says it all.
+// Messages Qt gives while it opens the display: held back, so that a window system that
+// cannot be reached is reported in one plain line that names the fault, instead of an abort
+// trace, and passed on once the window system is up. The platform plugins' own messages
+// (qt.qpa.*) are what the line is made from; once a window system is up they are dropped.
 QStringList heldBack;
+QList<TQtStartMessage> platformMessages;
 
 void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtFatalMsg) {
@@ -32,13 +35,18 @@ void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QS
     MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(line.utf16()), L"Gloamrun",
                 MB_OK | MB_ICONERROR);
 #else
-    std::fprintf(stderr, "gloamrun: cannot open a window: no display is available%s\n",
-                 qEnvironmentVariableIsEmpty("DISPLAY") ? " (DISPLAY is not set)" : "");
+    const QString line =
+        DescribeWindowSystemFailure(platformMessages, message, InstalledPlatforms());
+    std::fprintf(stderr, "gloamrun: %s\n", qUtf8Printable(line));
 #endif
     std::_Exit(EXIT_FAILURE);
   }
   const bool platform = context.category != nullptr && qstrncmp(context.category, "qt.qpa", 6) == 0;
-  if (!platform) heldBack.append(message);
+  if (platform) {
+    platformMessages.append({QString::fromLatin1(context.category), message});
+  } else {
+    heldBack.append(message);
+  }
 }
 
 QIcon ApplicationIcon() {
@@ -58,10 +66,11 @@ int main(int argc, char* argv[]) {
   qInstallMessageHandler(standard);
   for (const QString& message : std::as_const(heldBack)) qWarning("%s", qUtf8Printable(message));
   heldBack.clear();
+  platformMessages.clear();
 
   QApplication::setApplicationName(QStringLiteral("Gloamrun"));
   QApplication::setApplicationVersion(QStringLiteral(GLOAMRUN_VERSION));
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gloamrun.Gloamrun"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(GLOAMRUN_APP_ID));
   StartupPrefetch::AwaitFonts();
   QApplication::setWindowIcon(ApplicationIcon());
   TfrmGame frmGame;

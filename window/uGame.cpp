@@ -25,7 +25,7 @@ TfrmGame::TfrmGame(QWidget* parent)
   ui->setupUi(this);
   StartupPrefetch::FitTitleInto(ui->Image1->size());
   ApplyFormDescription(this);
-  setFixedSize(686, 621);
+  setFixedSize(size());  // the client area that uGame.ui gives
   move(226, 174);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   QPalette black = palette();
@@ -163,9 +163,6 @@ void TfrmGame::SetText(TControl control, std::string_view text) {
     case TControl::BitBtn2:
       ui->BitBtn2->setText(value);
       break;
-    case TControl::BitBtn8:
-      ui->BitBtn8->setText(value);
-      break;
     case TControl::lblCredits2:
       // Before the shop is first opened there is no panel: it takes the money when built.
       if (shop != nullptr) {
@@ -173,9 +170,6 @@ void TfrmGame::SetText(TControl control, std::string_view text) {
         FitToText(shop->lblCredits2);
         NameFigures();
       }
-      break;
-    case TControl::Label6:
-      ShowDescription(value);
       break;
     default:
       break;  // the panel's caption is never seen

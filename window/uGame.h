@@ -14,6 +14,9 @@
 class QPushButton;
 class QLabel;
 class TStoryAnnouncer;
+namespace uGameLogic {
+struct TShopOffer;
+}
 namespace Ui {
 class TfrmGame;
 class TShopPanel;
@@ -70,8 +73,7 @@ class TfrmGame final : public QWidget, public uGameLogic::TWindowOps {
   bool FilterShopEvent(QObject* watched, QEvent* event);
   QLabel* LabelFor(uGameLogic::TControl control) const;
   void NameFigures();
-  // Runs purchase with the name of what is bought, as the shop's texts write it.
-  void Buy(std::string_view what, const std::function<void(std::string_view)>& purchase);
+  void Buy(const uGameLogic::TShopOffer& offer);
 
   std::unique_ptr<Ui::TfrmGame> ui;
   std::unique_ptr<Ui::TShopPanel> shop;  // built when the shop first opens

@@ -10,35 +10,19 @@
 #include "FormDescription.h"
 #include "HintTimer.h"
 #include "JpegDecoder.h"
+#include "ShopFront.h"
 #include "StoryAnnouncer.h"
-#include "TextFormat.h"
 #include "uGame.h"
 #include "uGameLogic.h"
 #include "ui_ShopPanel.h"
 #include "ui_uGame.h"
 
 using uGameLogic::TControl;
-using uGameLogic::TMessageIcon;
 
 namespace {
 
-constexpr int kShopMinimumMoney = 500;
-constexpr std::string_view kTooPoorForShop =
-    "Вы решили не смешить людей и не ходить в магазин с такой маленькой суммой денег\r\n"
-    "(требуется как минимум $500 для посещения Магазина).";
-constexpr std::string_view kInventoryFormat =
-    "Содержимое вашего инвентаря:\r\n\r\nСтрелы: %d\r\nФляги с маслом: %d\r\n";
-constexpr std::string_view kMasterCloakLine = "Плащ вора\r\n";
-constexpr std::string_view kCloakLine = "Плащ\r\n";
-// Spoken after a purchase, which shows no box of its own.
-constexpr std::string_view kBoughtFormat = "Вы купили %s. Деньги: $%d.";
-
-// The description line of a button: its own, or its hint without the closing full stop.
-QString DescriptionOf(const QWidget* button) {
-  if (const QVariant own = button->property("description"); own.isValid()) return own.toString();
-  QString hint = button->toolTip();
-  if (hint.endsWith(QLatin1Char('.'))) hint.chop(1);
-  return hint;
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -48,11 +32,7 @@ bool TfrmGame::ShopIsOpen() const {
 }
 
 void TfrmGame::BitBtn8Click() {
-  if (uGameLogic::Money >= kShopMinimumMoney) {
-    SetVisible(TControl::ShopPanel, true);
-  } else {
-    ShowMessage(TMessageIcon::Warning, kTooPoorForShop);
-  }
+  uGameLogic::VisitShop();
 }
 
 void TfrmGame::BitBtn7Click() {
@@ -60,45 +40,28 @@ void TfrmGame::BitBtn7Click() {
 }
 
 void TfrmGame::BitBtn3Click() {
-  Buy("стрелы",
-      [](std::string_view name) { uGameLogic::BuySupply(name, uGameLogic::invArrows, 5, 500); });
+  Buy(uGameLogic::kShopOffers[0]);
 }
 void TfrmGame::BitBtn4Click() {
-  Buy("флягу с маслом", [](std::string_view name) {
-    uGameLogic::BuySupply(name, uGameLogic::invOilFlasks, 1, 1500);
-  });
+  Buy(uGameLogic::kShopOffers[1]);
 }
 void TfrmGame::BitBtn5Click() {
-  Buy("плащ",
-      [](std::string_view name) { uGameLogic::BuyCloak(name, uGameLogic::invCloak, 4000); });
+  Buy(uGameLogic::kShopOffers[2]);
 }
 void TfrmGame::BitBtn6Click() {
-  Buy("плащ вора",
-      [](std::string_view name) { uGameLogic::BuyCloak(name, uGameLogic::invMasterCloak, 10000); });
+  Buy(uGameLogic::kShopOffers[3]);
 }
 
 // A refusal shows its box, which a screen reader reads; a purchase shows nothing but the new
 // figures, so it is announced with what was bought and the money left.
-void TfrmGame::Buy(std::string_view what, const std::function<void(std::string_view)>& purchase) {
-  const std::int32_t before = uGameLogic::Money;
-  purchase(what);
-  if (uGameLogic::Money < before) {
-    announcer->Announce(
-        QString::fromStdString(uGameLogic::FormatText(kBoughtFormat, {what, uGameLogic::Money})));
+void TfrmGame::Buy(const uGameLogic::TShopOffer& offer) {
+  if (uGameLogic::BuyOffer(offer)) {
+    announcer->Announce(QString::fromStdString(uGameLogic::PurchaseAnnouncement(offer)));
   }
 }
 
 void TfrmGame::BitBtn9Click() {
-  using uGameLogic::Inventory;
-  std::string text = uGameLogic::FormatText(
-      kInventoryFormat, {Inventory[uGameLogic::invArrows], Inventory[uGameLogic::invOilFlasks]});
-  // At most one cloak is listed, the master cloak first.
-  if (Inventory[uGameLogic::invMasterCloak] > 0) {
-    text += kMasterCloakLine;
-  } else if (Inventory[uGameLogic::invCloak] > 0) {
-    text += kCloakLine;
-  }
-  ShowMessage(TMessageIcon::Information, text);
+  uGameLogic::ShowInventory();
 }
 
 void TfrmGame::BuildShopPanel() {
@@ -125,10 +88,18 @@ void TfrmGame::BuildShopPanel() {
   FitToText(shop->lblCredits2);
   shop->Label6->setText(description);
 
+  // The buy buttons take their caption, hint and description line from the game's offers.
+  for (const uGameLogic::TShopOffer& offer : uGameLogic::kShopOffers) {
+    auto* button = shopPanel->findChild<QPushButton*>(FromUtf8(offer.button));
+    button->setText(FromUtf8(offer.caption));
+    button->setToolTip(FromUtf8(offer.hint));
+    button->setProperty("description", FromUtf8(uGameLogic::DescriptionLine(offer)));
+  }
   // A screen reader speaks each button with its hint, or with its own description line.
   for (QPushButton* button : shopPanel->findChildren<QPushButton*>()) {
-    const QVariant own = button->property("description");
-    button->setAccessibleDescription(own.isValid() ? own.toString() : button->toolTip());
+    const QString hint = button->toolTip();
+    button->setAccessibleDescription(hint.isEmpty() ? button->property("description").toString()
+                                                    : hint);
   }
   NameFigures();
 
@@ -195,7 +166,7 @@ bool TfrmGame::FilterShopEvent(QObject* watched, QEvent*) {
     return false;
   }
   if (auto* button = qobject_cast<QPushButton*>(watched)) {
-    ShowDescription(DescriptionOf(button));
+    ShowDescription(button->property("description").toString());
     return true;
   }
   return false;

@@ -14,6 +14,12 @@ built=$(realpath "${1:?usage: reproducible-exe.sh BUILT.exe}")
 cd "$(dirname "$0")/../.."
 jobs=$(nproc)
 
+# The copy has no git history to date the build by (cmake/SourceDateEpoch.cmake): it gets the
+# date of the first build, the last commit's.
+if [[ -z ${SOURCE_DATE_EPOCH:-} ]] && epoch=$(git log -1 --format=%ct 2>/dev/null); then
+  export SOURCE_DATE_EPOCH=$epoch
+fi
+
 other=$(mktemp -d)
 trap 'rm -rf "$other"' EXIT
 # The working tree as it is (committed or not), without its build folders; the copy's files

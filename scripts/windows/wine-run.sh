@@ -7,7 +7,8 @@
 #
 #   wine-run.sh PROGRAM.exe [ARGS...]
 #
-# The prefix is $GLOAMRUN_WINEPREFIX, else the Wine folder of the Windows cache. It is made on
+# The prefix is $GLOAMRUN_WINEPREFIX, else the Wine folder of the Windows cache (both as
+# scripts/windows/cache-folders.sh names them). It is made on
 # first use (wineboot), with Liberation Sans installed under the name Arial as a real Windows
 # machine has Arial, without display or sound drivers, and stamped when complete: a prefix
 # without its stamp is made anew.
@@ -19,12 +20,12 @@ if [[ ! -x $wine ]]; then
   echo "gloamrun: Wine is missing: install Debian's wine64 package (scripts/windows.sh does)" >&2
   exit 127
 fi
-cache=${GLOAMRUN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gloamrun-windows}
-export WINEPREFIX=${GLOAMRUN_WINEPREFIX:-$cache/wine}
+here=$(cd "$(dirname "$0")" && pwd)
+WINEPREFIX=$(bash "$here/cache-folders.sh" GLOAMRUN_WINEPREFIX)
+export WINEPREFIX
 export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko installer prompts, and no menu entries written into the host's desktop.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
-here=$(cd "$(dirname "$0")" && pwd)
 
 if [[ ! -f $WINEPREFIX/.gloamrun-ready ]]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
@@ -47,7 +48,7 @@ fi
 
 # windows_path DIR: DIR on Wine's drive Z:, which maps the whole file system.
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
-deps=${GLOAMRUN_WINDOWS_PREFIX:-$cache/prefix}
+deps=${GLOAMRUN_WINDOWS_PREFIX:-$(bash "$here/cache-folders.sh" GLOAMRUN_WINDOWS_PREFIX)}
 dll_dirs=("$deps/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib)
 path=""
 for dir in "${dll_dirs[@]}"; do path+="$(windows_path "$dir");"; done

@@ -4,17 +4,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <ostream>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "LogicFixture.h"
 #include "RecordingWindow.h"
+#include "ShopFront.h"
 #include "uGameLogic.h"
 
 namespace {
@@ -33,6 +36,39 @@ std::string SetTextCall(TControl control, const std::string& text) {
 }
 
 // ---- Texts --------------------------------------------------------------------------------
+
+// Every text the record holds, field after field in the record's order. The binding names
+// each field of recStringsArray, so a field added to it or taken from it stops this compiling.
+std::vector<std::string> EveryText(const recStringsArray& texts) {
+  const auto& [emptyStreet, victimSeen, enemySeen, robPrompt, fightPrompt, skippedFmt, spotted,
+               victims, enemies, robSucceeded, robFailed, fightWon, arrowWon, oilWon, fightLostPaid,
+               fightLostBroke] = texts;
+  std::vector<std::string> every;
+  const auto add = [&every](const auto& field) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>) {
+      every.push_back(field);
+    } else {
+      every.insert(every.end(), field.begin(), field.end());
+    }
+  };
+  add(emptyStreet);
+  add(victimSeen);
+  add(enemySeen);
+  add(robPrompt);
+  add(fightPrompt);
+  add(skippedFmt);
+  add(spotted);
+  add(victims);
+  add(enemies);
+  add(robSucceeded);
+  add(robFailed);
+  add(fightWon);
+  add(arrowWon);
+  add(oilWon);
+  add(fightLostPaid);
+  add(fightLostBroke);
+  return every;
+}
 
 // The other tests compare the window against Texts, so the texts themselves are checked once
 // against the texts as the game was written, word for word.
@@ -111,12 +147,26 @@ TEST_F(GameStateTest, InitTextsFillsTheFortyNineGameTexts) {
         "Вам еще повезло, что вы можете ходить после такой встречи. А денег у вас все равно не "
         "было."}},
   };
-  std::size_t count = 0;
+  std::vector<std::string> expectedInOrder;
   for (const Field& field : fields) {
     EXPECT_EQ(field.actual, field.expected) << field.name;
-    count += field.expected.size();
+    expectedInOrder.insert(expectedInOrder.end(), field.expected.begin(), field.expected.end());
   }
-  EXPECT_EQ(count, 49u);
+
+  // Counted in the game's own record, not in the lists above: forty-nine places for texts,
+  // all of them filled by InitTexts, and the lists above are the whole record, in its order.
+  Texts = {};
+  InitTexts();
+  const std::vector<std::string> held = EveryText(Texts);
+  EXPECT_EQ(held.size(), 49u) << "texts the record holds";
+  const auto filled = std::count_if(held.begin(), held.end(),
+                                    [](const std::string& text) { return !text.empty(); });
+  EXPECT_EQ(filled, 49) << "texts InitTexts fills";
+  const auto [differs, _] =
+      std::mismatch(held.begin(), held.end(), expectedInOrder.begin(), expectedInOrder.end());
+  EXPECT_TRUE(differs == held.end() && held.size() == expectedInOrder.size())
+      << "the lists above are not the record: its text " << (differs - held.begin()) << " is \""
+      << (differs != held.end() ? *differs : std::string("(none)")) << "\"";
 }
 
 // ---- NewGame ------------------------------------------------------------------------------
@@ -290,22 +340,9 @@ TEST_F(GameStateTest, ChangeScoreWithTheLargestMultipliersStaysInRange) {
 
 enum class Offer { Arrows, Flask, Cloak, MasterCloak };
 
-// The shop's offer table, as the buy buttons pass it.
-void Buy(Offer offer) {
-  switch (offer) {
-    case Offer::Arrows:
-      BuySupply("стрелы", invArrows, 5, 500);
-      break;
-    case Offer::Flask:
-      BuySupply("флягу с маслом", invOilFlasks, 1, 1500);
-      break;
-    case Offer::Cloak:
-      BuyCloak("плащ", invCloak, 4000);
-      break;
-    case Offer::MasterCloak:
-      BuyCloak("плащ вора", invMasterCloak, 10000);
-      break;
-  }
+// Buys through the shop's offer table, as the buy buttons do; true when bought.
+bool Buy(Offer offer) {
+  return BuyOffer(kShopOffers.at(static_cast<std::size_t>(offer)));
 }
 
 struct PurchaseCase {
@@ -332,7 +369,8 @@ TEST_P(PurchaseTest, BuysOrRefusesWithTheExactWarning) {
   Score = 3;
   // A purchase made while an enemy is pending leaves the enemy pending as it was.
   CurrentState = {ekEnemy, 40, 2, Texts.Enemies[2], 150, 200};
-  Buy(c.offer);
+  const bool bought = Buy(c.offer);
+  EXPECT_EQ(bought, !c.calls.front().starts_with("warn")) << "the result says what happened";
   EXPECT_EQ(Money, c.moneyAfter);
   EXPECT_EQ(Inventory, c.inventoryAfter);
   EXPECT_THAT(window.calls, ElementsAreArray(c.calls));

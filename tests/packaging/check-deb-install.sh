@@ -10,10 +10,15 @@
 # the build needs them), so it installs the game alone, and dpkg unpacks it into the scratch
 # root (dpkg --root). The machine's own configuration, database, caches and logs are not
 # touched: apt reads no apt.conf.d (whose hooks would act on the machine) and keeps its
-# state, cache and logs in the scratch folder. Needs root (dpkg --root); else it skips.
+# state, cache and logs in the scratch folder. Needs root (dpkg --root): a user runs it
+# through sudo, which must not ask for a password here (./test.sh asks for it first); when it
+# cannot, the check fails.
 # Usage: check-deb-install.sh <folder with the .deb> <scratch dir>
 set -euo pipefail
 out=$1 scratch=$2
+owner=${3:-}  # given by the run through sudo: the user to give the scratch folder back to
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
 
 for tool in apt-get dpkg dpkg-query; do
   if ! command -v "$tool" >/dev/null; then
@@ -22,11 +27,15 @@ for tool in apt-get dpkg dpkg-query; do
   fi
 done
 if [[ $(id -u) -ne 0 ]]; then
-  echo "SKIP: installing into a scratch root with dpkg --root needs root"
-  exit 77
+  if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+    echo "(not root: the install and removal run through sudo)"
+    exec sudo -n bash "$0" "$out" "$scratch" "$(id -u):$(id -g)"
+  fi
+  fail "installing into a scratch root with dpkg --root needs root: run as root, or as a user whose sudo needs no password now (sudo -v first)"
 fi
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+if [[ -n $owner ]]; then
+  trap 'chown -R "$owner" "$scratch" 2>/dev/null || true' EXIT
+fi
 
 debs=("$out"/gloamrun_*.deb)
 [[ -f ${debs[0]} ]] || fail "no package in $out (packaging.deb builds it)"

@@ -98,15 +98,13 @@ count=$(cd "$usr" && find . -type f | wc -l)
 grep -qx "Exec=gloamrun" "$usr/share/applications/$app_id.desktop" || fail "the desktop entry's Exec is not gloamrun"
 grep -qx "Icon=$app_id" "$usr/share/applications/$app_id.desktop" || fail "the desktop entry's Icon is not $app_id"
 # The installed tree as software centres see it: metainfo, desktop entry and icon together.
-if command -v appstreamcli >/dev/null; then
-  status=0
-  report=$(appstreamcli validate-tree --no-net "$scratch/unpacked" 2>&1) || status=$?
-  echo "$report"
-  ((status == 0)) || fail "appstreamcli validate-tree failed (status $status)"
-  if grep -qE '^[EW]: ' <<<"$report"; then fail "appstreamcli validate-tree reported errors or warnings"; fi
-else
-  echo "(appstreamcli is missing: the installed tree is not validated)"
-fi
+# appstreamcli is one of the test packages (scripts/packages.sh): without it this fails.
+command -v appstreamcli >/dev/null || fail "appstreamcli is missing (package appstream): the installed tree cannot be validated"
+status=0
+report=$(appstreamcli validate-tree --no-net "$scratch/unpacked" 2>&1) || status=$?
+echo "$report"
+((status == 0)) || fail "appstreamcli validate-tree failed (status $status)"
+if grep -qE '^[EW]: ' <<<"$report"; then fail "appstreamcli validate-tree reported errors or warnings"; fi
 
 echo "== start the unpacked game (offscreen)"
 mkdir -m 700 "$scratch/runtime"

@@ -2,8 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Gloamrun developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs lintian, the Debian package checker, on the package that packaging.deb built, and
-# fails on any error or warning; informational tags are shown and allowed. Installs lintian
-# (scripts/ensure-packages.sh) when it is missing.
+# fails on any error or warning, and on any hardening tag (hardening-no-fortify-functions,
+# hardening-no-bindnow, ... are only informational, but the release build is hardened as a
+# Debian build is: cmake/Hardening.cmake); other informational tags are shown and allowed.
+# Installs lintian (scripts/ensure-packages.sh) when it is missing.
 # Usage: check-lintian.sh <folder with the .deb> <ensure-packages.sh>
 set -euo pipefail
 out=$1 ensure=$2
@@ -23,5 +25,6 @@ status=0
 report=$(lintian --info --display-info --color never "$deb" 2>&1) || status=$?
 echo "$report"
 if grep -qE '^[EW]: ' <<<"$report"; then fail "lintian reported errors or warnings"; fi
+if grep -E '^[A-Z]: [^ ]+: hardening-' <<<"$report"; then fail "lintian reported hardening tags"; fi
 ((status == 0)) || fail "lintian failed (status $status)"
-echo "OK: lintian shows no error or warning"
+echo "OK: lintian shows no error, warning or hardening tag"

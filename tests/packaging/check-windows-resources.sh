@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the Windows resources with MinGW-w64 windres, as a Windows build would, decompiles
 # the result and checks the version record, the manifest and the icon; then checks that the
-# icon file holds 32-bit images of 16, 24, 32, 48 and 64 pixels.
-# Usage: check-windows-resources.sh <gloamrun.rc> <project version> <scratch dir>
+# icon file holds 32-bit images of 16, 24, 32, 48 and 64 pixels. The .rc is the configured
+# one; the icon it names is found in the include folder, as the build passes it.
+# Usage: check-windows-resources.sh <gloamrun.rc> <icon folder> <project version> <scratch dir>
 set -euo pipefail
-rc=$1 version=$2 scratch=$3
+rc=$1 icon_dir=$2 version=$3 scratch=$4
 windres=x86_64-w64-mingw32-windres
 
 if ! command -v "$windres" >/dev/null; then
@@ -27,7 +28,8 @@ fi
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rc=$(realpath "$rc")
-ico=$(realpath -m "$(dirname "$rc")/../icons/gloamrun.ico")
+icon_dir=$(realpath "$icon_dir")
+ico=$icon_dir/gloamrun.ico
 [[ -f $ico ]] || fail "the icon $ico is missing"
 # Code page 1251 and ASCII agree; anything else in the file would need checking by hand.
 if LC_ALL=C grep -n '[^ -~	]' "$rc"; then fail "$rc has characters outside ASCII"; fi
@@ -37,7 +39,7 @@ mkdir -p "$scratch"
 cd "$scratch"  # not the .rc's directory: its file names must resolve from where it lies
 
 echo "== windres -O coff"
-"$windres" "${preprocessor[@]}" "$rc" -O coff -o gloamrun.rc.obj || fail "windres could not compile $rc"
+"$windres" "${preprocessor[@]}" -I "$icon_dir" "$rc" -O coff -o gloamrun.rc.obj || fail "windres could not compile $rc"
 "$windres" -i gloamrun.rc.obj -O rc -o decompiled.rc || fail "windres could not read back gloamrun.rc.obj"
 # One space between words, for matching.
 text=$(tr -s ' \t' ' ' <decompiled.rc)
@@ -66,6 +68,8 @@ has 'Microsoft.Windows.Common-Controls'
 manifest=$(sed -n '/RT_MANIFEST/,/^END/p' decompiled.rc)
 grep -q 'name=""Microsoft.Windows.Common-Controls"" version=""6.0.0.0""' <<<"$manifest" \
   || fail "the manifest does not ask for common controls 6.0.0.0"
+grep -qF "name=\"\"Gloamrun.Gloamrun\"\" version=\"\"$version\"\"" <<<"$manifest" \
+  || fail "the manifest does not name the game's version $version"
 has '1 14 /* RT_GROUP_ICON */'
 icons=$(grep -c '/\* RT_ICON \*/' decompiled.rc || true)
 echo "version record, manifest and group icon with $icons images: present"

@@ -27,12 +27,17 @@ inline void PinSeed(std::uint32_t seed) {
   uGameLogic::SetSeedSource([seed] { return seed; });
 }
 
-// The first seed for which probe (run right after seeding) returns true.
+// The first seed in 1..10000 for which probe (run right after seeding) returns true. When
+// none does (the draws the probe asks for never come), the test fails here, and the 0
+// returned leaves it to go on failing rather than loop.
 inline std::uint32_t SeedWhere(const std::function<bool()>& probe) {
-  for (std::uint32_t seed = 1;; ++seed) {
+  constexpr std::uint32_t kLastSeed = 10000;
+  for (std::uint32_t seed = 1; seed <= kLastSeed; ++seed) {
     uGameLogic::SeedGenerator(seed);
     if (probe()) return seed;
   }
+  QTest::qFail("no seed in 1..10000 gives the wanted draws", __FILE__, __LINE__);
+  return 0;
 }
 
 // A shown form with its message boxes recorded; restores the clock on destruction.

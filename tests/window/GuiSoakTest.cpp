@@ -234,7 +234,10 @@ void GuiSoakTest::randomSessionKeepsWindowAndStateInStep() {
   uGameLogic::SetSeedSource([&gameSeeds] { return static_cast<std::uint32_t>(gameSeeds()); });
   TSession session(actionSeed);  // its new game draws from the pinned seeds too
   QVERIFY(session.f.active);
-  QVERIFY2(session.invariants.Violation().isEmpty(), qPrintable(session.invariants.Violation()));
+  // Violation() forgets the message boxes it has checked: it is called once per check, so
+  // the message tells the fault that failed.
+  const QString wrongAtStart = session.invariants.Violation();
+  QVERIFY2(wrongAtStart.isEmpty(), qPrintable(wrongAtStart));
 
   std::deque<QString> recent;  // the last actions, told when an invariant breaks
   int shopVisits = 0, purchases = 0, spotted = 0;

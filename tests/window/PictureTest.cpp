@@ -8,6 +8,7 @@
 #include "GlyphIcon.h"
 #include "JpegDecoder.h"
 #include "PictureFit.h"
+#include "PictureReference.h"
 
 namespace {
 
@@ -44,6 +45,25 @@ class PictureTest : public QObject {
     QCOMPARE(result.image.format(), QImage::Format_RGB32);
   }
 
+  // The decoded pixels, bit for bit, as libjpeg-turbo's own djpeg decodes the pictures
+  // (PictureReference.h says how the checksums were made and how to remake them). This is the
+  // reference wherever Qt has no JPEG reader of its own (the Windows build) too.
+  void decodedPixelsMatchAnIndependentDecoder_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("sha256");
+    QTest::newRow("title, baseline") << ":/pictures/title.jpg" << kTitlePixelsSha256;
+    QTest::newRow("shop, progressive") << ":/pictures/shop.jpg" << kShopPixelsSha256;
+  }
+  void decodedPixelsMatchAnIndependentDecoder() {
+    QFETCH(QString, path);
+    QFETCH(QByteArray, sha256);
+    const TJpegResult result = DecodeJpegResource(path);
+    QVERIFY2(!result.image.isNull(), qPrintable(result.error));
+    QCOMPARE(PixelChecksum(result.image), sha256);
+  }
+
+  // A second, looser reference where Qt reads JPEG itself (not in the Windows build, whose Qt
+  // has no JPEG plugin: README.md lists this skip).
   void decodedPixelsMatchQtsOwnDecoder() {
     // Colour order is the easy thing to get wrong when libjpeg writes straight into a QImage.
     const QByteArray bytes = ResourceBytes(":/pictures/title.jpg");

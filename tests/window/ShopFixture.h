@@ -4,10 +4,12 @@
 // controls, a step into the street, and snapshots of what a visit must leave alone.
 #pragma once
 
+#include <QHelpEvent>
 #include <QStringList>
 #include <QToolTip>
 
 #include "FormFixture.h"
+#include "HintTimer.h"
 #include "uGameLogic.h"
 
 Q_DECLARE_METATYPE(uGameLogic::TEncounterKind)
@@ -75,6 +77,22 @@ inline QString ShownHint() {
   return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
+// The shop's hint timer: made with the panel when the shop first opens, else none.
+inline THintTimer* HintTimerOf(const TFormFixture& f) {
+  return f.form->findChild<THintTimer*>();
+}
+
+// What Qt's own tooltip wake-up does when it fires (by the style, 0.7 s after a move): it
+// sends the tooltip event to the control under the pointer, which passes it on to its parents
+// unless it takes it. The test sends it itself instead of waiting for it.
+inline void QtToolTipWakeUp(const TFormFixture& f, QPoint point) {
+  QWidget* under = f.form->childAt(point);
+  if (under == nullptr) under = f.form.get();
+  QHelpEvent event(QEvent::ToolTip, under->mapFrom(f.form.get(), point),
+                   f.form->mapToGlobal(point));
+  QCoreApplication::sendEvent(under, &event);
+}
+
 inline TInventory HeldInventory() {
   return {uGameLogic::Inventory.begin(), uGameLogic::Inventory.end()};
 }
@@ -118,6 +136,6 @@ inline void InitShopTests() {
 }
 
 inline void CleanUpShopTest() {
-  QToolTip::hideText();
+  THintTimer::HideTipNow();
   uGameLogic::SetSeedSource({});
 }

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shop panel under the pointer: the description line and the tooltips of the buy
 // buttons. Pointer moves go through the window as a player's would.
-#include <QElapsedTimer>
 #include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
+#include "HeldTimer.h"
 #include "ShopFixture.h"
 
 class ShopPointerTest : public QObject {
@@ -117,8 +117,9 @@ void ShopPointerTest::descriptionKeptBetweenVisits() {
 }
 
 // ---- Tooltips ---------------------------------------------------------------------------
-// Qt's timers are coarse, above all under the sanitizers: the checks keep wide margins around
-// the half-second wake-up and the two and a half seconds shown.
+// No check waits for the clock. The hint timer's two delays are held (THeldTimer): the test
+// reads their intervals as values and fires them when their time would be up. Qt's own
+// tooltip wake-up is fired the same way, by sending the event it would send.
 
 void ShopPointerTest::buyButtonTooltipAfterRest_data() {
   QTest::addColumn<QPoint>("from");  // on a buy button: its hint is shown before the move
@@ -141,58 +142,101 @@ void ShopPointerTest::buyButtonTooltipAfterRest() {
   Step(f, uGameLogic::ekNone);
   GiveState(500, {0, 0, 0, 0});
   f.Click("BitBtn8");
+  THintTimer* hints = HintTimerOf(f);
+  QVERIFY(hints != nullptr);
+  THeldTimer wakeUp(hints->WakeUpTimer());
+  THeldTimer shown(hints->ShownTimer());
   MovePointer(f, kParking);
   MovePointer(f, from);
   if (from == kOnPicture) {
-    QTest::qWait(20);
-    QVERIFY(!QToolTip::isVisible());
+    QVERIFY2(!wakeUp.Armed(), "the wake-up runs over the picture");
   } else {
-    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 1500);
+    QVERIFY2(wakeUp.Fire(), "no wake-up on the first button");
+    QVERIFY(!ShownHint().isEmpty());
   }
 
-  QElapsedTimer rest;
   MovePointer(f, point);
-  rest.start();
-  QTest::qWait(300);
-  // A hint left shown by the previous button may take a moment to fade; it is not this one.
-  const bool early = ShownHint() == hint;
-  QVERIFY2(!early || rest.elapsed() >= 450,
-           qPrintable(QStringLiteral("shown within %1 ms of rest").arg(rest.elapsed())));
+  QCOMPARE(ShownHint(), QString());  // the old hint is gone at once
+  // The wake-up: half a second of rest, from this move on.
+  QVERIFY2(wakeUp.Armed(), "the move onto the button starts no wake-up");
+  QCOMPARE(wakeUp->interval(), 500);
+  QVERIFY(wakeUp->isSingleShot());
+  QCOMPARE(wakeUp->timerType(), Qt::PreciseTimer);
+  QVERIFY(!shown.Armed());
+  // Qt's own tooltip, due 0.7 s after the move, is not shown: only the hint timer's applies.
+  QtToolTipWakeUp(f, point);
+  QCOMPARE(ShownHint(), QString());
+  QVERIFY(wakeUp.Armed());
 
-  QTRY_COMPARE_WITH_TIMEOUT(ShownHint(), hint, 1500);
-  QElapsedTimer shown;
-  shown.start();
-
-  QTest::qWait(1500);  // well within the time shown
+  QVERIFY(wakeUp.Fire());
   QCOMPARE(ShownHint(), hint);
-  QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 3300 - static_cast<int>(shown.elapsed()));
+  // The time shown: two and a half seconds from now.
+  QVERIFY2(shown.Armed(), "the hint is shown with no time limit");
+  QCOMPARE(shown->interval(), 2500);
+  QVERIFY(shown->isSingleShot());
+  QCOMPARE(shown->timerType(), Qt::PreciseTimer);
+  QVERIFY2(!wakeUp.Armed(), "the wake-up runs on after the hint appeared");
+
+  // Moves along the button while it is up keep it up, within the same time.
+  MovePointer(f, point + QPoint(2, 1));
+  QCOMPARE(ShownHint(), hint);
+  QVERIFY2(!wakeUp.Armed(), "a move along the button starts the wake-up again");
+  QVERIFY2(shown.Armed(), "a move along the button ends the time shown");
+
+  QVERIFY(shown.Fire());
+  QCOMPARE(ShownHint(), QString());
+  QVERIFY2(!wakeUp.Armed(), "the wake-up runs again after the hint went");
 }
 
 void ShopPointerTest::noTooltipElsewhere_data() {
   QTest::addColumn<bool>("inShop");
+  QTest::addColumn<bool>("shopVisited");  // the shop was opened and closed before
   QTest::addColumn<QPoint>("point");
-  QTest::newRow("done") << true << kOnDone;
-  QTest::newRow("inventory") << true << kOnInventory;
-  QTest::newRow("picture") << true << kOnPicture;
-  QTest::newRow("money") << true << kOnMoney;
-  QTest::newRow("main button") << false << kOnMainButton;
-  QTest::newRow("shop button") << false << kOnShopButton;
+  QTest::newRow("done") << true << true << kOnDone;
+  QTest::newRow("inventory") << true << true << kOnInventory;
+  QTest::newRow("picture") << true << true << kOnPicture;
+  QTest::newRow("money") << true << true << kOnMoney;
+  QTest::newRow("main button") << false << false << kOnMainButton;
+  QTest::newRow("shop button") << false << false << kOnShopButton;
+  // With the hint timer made and watching its buttons, behind the main area.
+  QTest::newRow("main button after a visit") << false << true << kOnMainButton;
+  QTest::newRow("shop button after a visit") << false << true << kOnShopButton;
 }
 
+// Nothing can show a tooltip there: the hint timer does not run, and Qt's own tooltip event,
+// sent as its wake-up would send it, shows nothing.
 void ShopPointerTest::noTooltipElsewhere() {
   QFETCH(bool, inShop);
+  QFETCH(bool, shopVisited);
   QFETCH(QPoint, point);
   TFormFixture f;
   Step(f, uGameLogic::ekNone);
   GiveState(500, {0, 0, 0, 0});
-  if (inShop) f.Click("BitBtn8");
+  if (shopVisited) {
+    f.Click("BitBtn8");
+    QVERIFY(f.form->ShopIsOpen());
+  }
+  if (shopVisited && !inShop) {
+    f.Click("BitBtn7");
+    QVERIFY(!f.form->ShopIsOpen());
+  }
+  THintTimer* hints = HintTimerOf(f);
+  QCOMPARE(hints != nullptr, shopVisited);
+  std::optional<THeldTimer> wakeUp;
+  if (hints != nullptr) wakeUp.emplace(hints->WakeUpTimer());
   MovePointer(f, kParking);
-  QTest::qWait(20);
 
   MovePointer(f, point);
-  QTest::qWait(1200);
-
+  QVERIFY2(!wakeUp || !wakeUp->Armed(), "the hint timer's wake-up runs");
+  QtToolTipWakeUp(f, point);
   QVERIFY2(!QToolTip::isVisible(), qPrintable(QToolTip::text()));
+
+  // The event reached the control under the pointer: with a tooltip of its own it shows it.
+  QWidget* under = f.form->childAt(point);
+  QVERIFY(under != nullptr);
+  under->setToolTip(QStringLiteral("probe"));
+  QtToolTipWakeUp(f, point);
+  QCOMPARE(ShownHint(), QStringLiteral("probe"));
 }
 
 // After the hint has gone, moving about on the same button must not bring it back; leaving
@@ -202,22 +246,28 @@ void ShopPointerTest::tooltipNotRepeatedUntilThePointerLeaves() {
   Step(f, uGameLogic::ekNone);
   GiveState(500, {0, 0, 0, 0});
   f.Click("BitBtn8");
+  THintTimer* hints = HintTimerOf(f);
+  QVERIFY(hints != nullptr);
+  THeldTimer wakeUp(hints->WakeUpTimer());
+  THeldTimer shown(hints->ShownTimer());
   MovePointer(f, kOnPicture);
   MovePointer(f, kOnCloak);
-  QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 1500);
-  QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 4000);
+  QVERIFY(wakeUp.Fire());
+  QCOMPARE(ShownHint(), kCloakHint);
+  QVERIFY(shown.Fire());
+  QCOMPARE(ShownHint(), QString());
 
   MovePointer(f, kOnCloak + QPoint(1, 0));
-  QTest::qWait(300);
   MovePointer(f, kOnCloak + QPoint(2, 1));
-  QTest::qWait(1200);
+  QVERIFY2(!wakeUp.Armed(), "the wake-up runs again without leaving the button");
+  QtToolTipWakeUp(f, kOnCloak + QPoint(2, 1));
   QVERIFY2(!QToolTip::isVisible(), "shown again without leaving the button");
 
   MovePointer(f, kOnPicture);
-  QTest::qWait(20);
+  QVERIFY(!wakeUp.Armed());
   MovePointer(f, kOnCloak);
-  QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 1500);
-  QCOMPARE(QToolTip::text(), kCloakHint);
+  QVERIFY2(wakeUp.Fire(), "no wake-up after coming back");
+  QCOMPARE(ShownHint(), kCloakHint);
 }
 
 QTEST_MAIN(ShopPointerTest)

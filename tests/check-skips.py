@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Fails when a test run skipped a test that README.md does not name as skipped in that build.
+
+Reads the JUnit report of a ctest run (ctest --output-junit, with the whole output of every
+test kept) and finds every test that did not run in full:
+  - a test ctest did not run: skipped (SKIP_RETURN_CODE 77, SKIP_REGULAR_EXPRESSION, which
+    gtest_discover_tests sets for GTEST_SKIP) or disabled;
+  - a QtTest function that called QSKIP ("SKIP   : Class::function(row) why" in its output; a
+    QtTest program that skips still exits 0, so ctest counts it as passed);
+  - a GoogleTest test that called GTEST_SKIP ("[  SKIPPED ] Suite.Name").
+Each is allowed only if the table under "Skipped tests" in README.md has a row for it with
+this build among its builds and a reason. Tests that ctest's filter leaves out (the asan
+preset's labels) are not in the report at all: they are not skipped but not asked for.
+
+Usage: check-skips.py <junit.xml> <build: release, asan, windows-logic, windows> <README.md>
+"""
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+QT_SKIP = re.compile(r"^SKIP\s+:\s+(\w+::\w+)(?:\((.*?)\))?\s*(.*)$")
+QT_TOTALS = re.compile(r"^Totals: \d+ passed, \d+ failed, (\d+) skipped")
+GTEST_SKIP = re.compile(r"^\[  SKIPPED \] ([\w/]+\.[\w/]+)")
+
+
+def allowed_skips(readme):
+    """{(test, build): reason} from the rows of the table under the "Skipped tests" heading."""
+    allowed = {}
+    in_section = False
+    for line in open(readme, encoding="utf-8"):
+        if line.startswith("#"):
+            in_section = re.match(r"^#+\s+Skipped tests\s*$", line) is not None
+            continue
+        if not in_section or not line.startswith("|"):
+            continue
+        cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
+        if len(cells) != 3 or not cells[0].startswith("`"):
+            continue  # the header and its rule
+        test = cells[0].strip("`")
+        builds = re.findall(r"`([^`]+)`", cells[1])
+        if not builds or not cells[2]:
+            sys.exit(f"check-skips: README.md's row for {test} names no build or no reason")
+        for build in builds:
+            allowed[(test, build)] = cells[2]
+    return allowed
+
+
+def skips_in(report):
+    """[(test, what was skipped, why)] for every test or part of one that did not run."""
+    skips = []
+    for case in ET.parse(report).getroot().iter("testcase"):
+        name = case.get("name")
+        output = case.findtext("system-out") or ""
+        if "exceeds the threshold of" in output:
+            sys.exit(f"check-skips: the output of {name} was cut short; run ctest with "
+                     "--test-output-size-passed and --test-output-size-failed")
+        status = case.get("status")
+        if status in ("notrun", "disabled"):
+            skipped = case.find("skipped")
+            why = skipped.get("message") if skipped is not None else status
+            last = [line for line in output.splitlines() if line.strip()][-1:]
+            skips.append((name, name, f"{why}: {last[0].strip() if last else ''}"))
+            continue
+        qt_skips = 0
+        qt_totals = 0
+        for line in output.splitlines():
+            line = line.rstrip("\r")
+            if m := QT_SKIP.match(line):
+                function, row, why = m.groups()
+                skips.append((function, f"{function}({row})" if row else function, why))
+                qt_skips += 1
+            elif m := QT_TOTALS.match(line):
+                qt_totals += int(m.group(1))
+            elif m := GTEST_SKIP.match(line):
+                skips.append((m.group(1), m.group(1), "GTEST_SKIP"))
+        if qt_totals > qt_skips:
+            skips.append((name, name, f"{qt_totals} skipped by its own count"))
+    return skips
+
+
+def main():
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    report, build, readme = sys.argv[1:]
+    allowed = allowed_skips(readme)
+    wrong = 0
+    for test, what, why in skips_in(report):
+        reason = allowed.get((test, build))
+        if reason is None:
+            print(f"SKIPPED, NOT ALLOWED: {what}: {why}")
+            wrong += 1
+        else:
+            print(f"skipped, as README.md says for {build}: {what} ({reason})")
+    if wrong:
+        print(f"check-skips: {wrong} test(s) skipped in the {build} build that README.md does not "
+              "name as skipped there (its table \"Skipped tests\"): a skipped test is a failure")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One visit to the game page in a browser context of its own (no cookies, cache or service
+// worker shared with another test), and what a player sees of it: the captions, which
+// buttons are shown, the figures, the story, where the focus is, and any open box.
+
+export const WIDE = { width: 1024, height: 768 };
+export const PHONE = { width: 360, height: 740, hasTouch: true, isMobile: true };
+
+// Opens the page at url. beforeScripts: functions run in the page before any of its own
+// scripts. waitForGame: wait until the logic has loaded (the buy buttons carry the game's
+// offers from then on).
+export async function openGame(browser, url, { viewport = WIDE, beforeScripts = [], waitForGame = true } = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.setDefaultTimeout(30_000);
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  await page.setViewport(viewport);
+  for (const script of beforeScripts) await page.evaluateOnNewDocument(script);
+  await page.goto(url, { waitUntil: 'load' });
+  if (waitForGame) await gameLoaded(page);
+  return { page, context, errors, close: () => context.close() };
+}
+
+export async function gameLoaded(page) {
+  await page.waitForFunction(() => document.getElementById('BitBtn3')?.textContent.trim() !== '');
+}
+
+// Runs in the page: what the player sees. A control's own hidden flag counts, not whether
+// an enclosing area is shown; text that is only there for screen readers (drawn in a box
+// of a pixel or less) is left out.
+function readWindow() {
+  const element = (id) => document.getElementById(id);
+  const ownHidden = (e) => e.hidden || getComputedStyle(e).display === 'none';
+  const shownText = (e) => {
+    let text = '';
+    for (const node of e.childNodes) {
+      if (node.nodeType === Node.TEXT_NODE) text += node.data;
+      else if (node.nodeType === Node.ELEMENT_NODE) {
+        const box = node.getBoundingClientRect();
+        const srOnly = box.width <= 1 && box.height <= 1 && getComputedStyle(node).position === 'absolute';
+        if (!srOnly && getComputedStyle(node).display !== 'none') text += shownText(node);
+      }
+    }
+    return text;
+  };
+  const dialog = element('MessageBox');
+  let box = null;
+  if (dialog?.open) {
+    const icons = [...dialog.querySelectorAll('svg, img')].filter((i) => i.getBoundingClientRect().width > 0);
+    const kind = (i) => (/warn/i.test(i.getAttribute('class') ?? '') ? 'warning' : /info/i.test(i.getAttribute('class') ?? '') ? 'information' : '?');
+    box = {
+      text: element('MessageText').innerText.replaceAll('\r\n', '\n').trimEnd(),
+      icon: icons.length === 1 ? kind(icons[0]) : `${icons.length} icons`,
+    };
+  }
+  return {
+    b1: shownText(element('BitBtn1')).trim(),
+    b2: shownText(element('BitBtn2')).trim(),
+    b2Shown: !ownHidden(element('BitBtn2')),
+    b8Shown: !ownHidden(element('BitBtn8')),
+    message: shownText(element('lblMessage')).trim(),
+    score: shownText(element('lblScore')).trim(),
+    money: shownText(element('lblCredits')).trim(),
+    money2: shownText(element('lblCredits2')).trim(),
+    arrows: shownText(element('lblArrows')).trim(),
+    oil: shownText(element('lblOil')).trim(),
+    description: shownText(element('Label6')).trim(),
+    shopOpen: !ownHidden(element('ShopPanel')),
+    focus: document.activeElement?.id ?? '',
+    box,
+  };
+}
+
+// The window after the browser has handled what was sent to it: two frames later (a tab in
+// the background draws no frames).
+export async function look(page) {
+  await page.evaluate(() => document.visibilityState === 'visible' &&
+    new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  return page.evaluate(readWindow);
+}

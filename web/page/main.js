@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's start: the window's parts, each a small module handed to the next; the player's
+// input live from the first frame; the game logic loaded beside it and started on the view.
+import { Announcer } from './announcer.js';
+import { DefaultButtonMarker } from './default-button.js';
+import { DomView } from './dom-view.js';
+import { showFault, watchPictures } from './faults.js';
+import { GameForm } from './game-form.js';
+import { loadGame } from './game-loader.js';
+import { HintTooltips } from './hint-tooltips.js';
+import { MessageBox } from './message-box.js';
+import { keepForOffline } from './offline.js';
+import { PlayerInput } from './player-input.js';
+import { PressQueue } from './press-queue.js';
+import { ShopPanel } from './shop-panel.js';
+
+function start(doc) {
+  const game = loadGame();
+  const frame = doc.getElementById('frmGame');
+  const announcer = new Announcer(doc.getElementById('StoryAnnouncer'));
+  const messageBox = new MessageBox(doc.getElementById('MessageBox'));
+  const shop = new ShopPanel(doc, new HintTooltips(doc.getElementById('Tooltip')));
+  const view = new DomView(doc, { announcer, messageBox, shop });
+  const defaultButton = () => doc.getElementById(shop.isOpen ? 'BitBtn7' : 'BitBtn2');
+  const marker = new DefaultButtonMarker(doc, frame, defaultButton);
+  const presses = new PressQueue(messageBox);
+  new PlayerInput(doc, frame, {
+    press: presses.press,
+    messageBox,
+    defaultButton,
+    focusedButton: () => marker.focusedButton(),
+  });
+  watchPictures(doc, () => showFault(doc, 'FaultPicture'));
+
+  game.then(
+    (loaded) => {
+      loaded.start(view);
+      shop.showOffers(loaded.offers());
+      presses.ready(new GameForm(doc, { game: loaded, view, announcer }));
+    },
+    (error) => {
+      console.error(error);
+      showFault(doc, 'FaultLoad', { stopsGame: true });
+    },
+  );
+  keepForOffline();
+}
+
+// startup-check.js has found that the game cannot run here, and said so.
+if (!document.documentElement.hasAttribute('data-fault')) start(document);

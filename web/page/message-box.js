@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's message boxes: a modal dialog captioned with the game's name, a warning or an
+// information icon, the text and an OK button, which has the focus. OK (by click, Enter or
+// Space) or Escape closes it, and the focus returns where it was. While it is open nothing
+// else on the page can be pressed: the rest of the page is inert.
+
+export class MessageBox {
+  // dialog: the <dialog> holding #MessageText and #MessageOk.
+  constructor(dialog) {
+    this.dialog = dialog;
+    this.text = dialog.querySelector('#MessageText');
+    this.ok = dialog.querySelector('#MessageOk');
+    this.focusBefore = null;
+    this.ok.addEventListener('click', () => this.close());
+    dialog.addEventListener('close', () => this.restoreFocus());
+  }
+
+  get isOpen() {
+    return this.dialog.open;
+  }
+
+  // icon: "warning" or "information"; text: lines broken with "\r\n" or "\n".
+  // A box asked for while one is open takes its place.
+  show(icon, text) {
+    this.dialog.dataset.icon = icon;
+    this.text.textContent = text.replaceAll('\r\n', '\n');
+    if (!this.isOpen) {
+      this.focusBefore = this.dialog.ownerDocument.activeElement;
+      this.dialog.showModal();
+    }
+    this.ok.focus();
+  }
+
+  close() {
+    if (this.isOpen) this.dialog.close();
+  }
+
+  restoreFocus() {
+    const back = this.focusBefore;
+    this.focusBefore = null;
+    if (back !== null && back.isConnected && back.closest('[hidden]') === null) back.focus();
+  }
+}

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Turns the player's clicks, taps and keys into presses of the window's buttons, as on the
+// desktop: a click or a tap presses the button under it; Enter presses the focused button,
+// or the window's default button when no button has the focus; Space presses the focused
+// button when it is let go on it. A key held down presses once: its repeats are dropped.
+// While a message box is open, Enter closes it and nothing else is pressed. A click beside
+// the buttons (on a picture or a label) leaves the focus where it is, as on the desktop,
+// where only buttons take the focus, so Enter still presses the same button. The keys are
+// handled here rather than left to the browser, whose handling differs between browsers
+// (and, for a held Enter, presses again on every repeat).
+
+export class PlayerInput {
+  // frame: the window's element. press(name): a press of the button named so.
+  // messageBox: { isOpen, close() }. defaultButton(): the button Enter presses with no
+  // button focused. focusedButton(): the window's focused button, or null.
+  constructor(doc, frame, { press, messageBox, defaultButton, focusedButton }) {
+    this.doc = doc;
+    this.messageBox = messageBox;
+    this.defaultButton = defaultButton;
+    this.focusedButton = focusedButton;
+    this.spaceDownOn = null; // the button that Space went down on
+    frame.addEventListener('mousedown', (event) => {
+      if (event.target.closest('button') === null) event.preventDefault();
+    });
+    frame.addEventListener('click', (event) => {
+      const button = event.target.closest('button');
+      if (button !== null && frame.contains(button) && !messageBox.isOpen) press(button.id);
+    });
+    doc.addEventListener('keydown', (event) => this.keyDown(event), { capture: true });
+    doc.addEventListener('keyup', (event) => this.keyUp(event), { capture: true });
+  }
+
+  keyDown(event) {
+    if (event.isComposing || event.altKey || event.ctrlKey || event.metaKey) return;
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      if (!event.repeat) this.enter();
+    } else if (event.key === ' ') {
+      const focused = this.doc.activeElement;
+      if (!(focused instanceof HTMLButtonElement)) return;
+      event.preventDefault();
+      if (!event.repeat) this.spaceDownOn = focused;
+    }
+  }
+
+  keyUp(event) {
+    if (event.key !== ' ' || this.spaceDownOn === null) return;
+    const button = this.spaceDownOn;
+    this.spaceDownOn = null;
+    event.preventDefault();
+    if (button === this.doc.activeElement) button.click();
+  }
+
+  enter() {
+    if (this.messageBox.isOpen) {
+      this.messageBox.close();
+      return;
+    }
+    const target = this.focusedButton() ?? this.defaultButton();
+    if (target !== null && target.closest('[hidden]') === null) target.click();
+  }
+}

@@ -1,0 +1,85 @@
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The page's layout stylesheet from the window descriptions.
+
+Places, sizes, font sizes and the drawing order hold for a viewport at least as wide as the
+window (the desktop window, control for control); below that the page's own narrow layout
+applies. Colours, weights, alignment and glyphs hold for both.
+"""
+from __future__ import annotations
+
+from font_metrics import LineHeights
+from pictures import PICTURES, fitted_size, jpeg_size
+from ui_form import Control, Form
+
+_ALIGNMENT = {"AlignHCenter": "center", "AlignRight": "right"}
+
+
+def _rule(selector: str, declarations: list[str], indent: str = "") -> str:
+    if not declarations:
+        return ""
+    body = "".join(f"{indent}  {declaration};\n" for declaration in declarations)
+    return f"{indent}{selector} {{\n{body}{indent}}}\n"
+
+
+class LayoutWriter:
+    # line_heights: of the face the descriptions' fonts are drawn in.
+    def __init__(self, pictures_dir: str, line_heights: LineHeights):
+        self.pictures_dir = pictures_dir
+        self.line_heights = line_heights
+
+    def placement(self, control: Control, drawing_order: int) -> list[str]:
+        """Where the control stands in its parent, and its size, as on the desktop."""
+        box = control.geometry
+        if control.fit_text and control.right_edge is not None:
+            declarations = [f"right: {control.parent.geometry.width - control.right_edge}px"]
+        else:
+            declarations = [f"left: {box.x}px"]
+        declarations.append(f"top: {box.y}px")
+        width, height = box.width, box.height
+        if control.is_picture and PICTURES[control.name].scaled:
+            size = jpeg_size(f"{self.pictures_dir}/{PICTURES[control.name].file}")
+            width, height = fitted_size(size, (width, height))
+        elif control.is_picture:
+            declarations += ["object-fit: none", "object-position: 0 0"]  # unscaled, cut off at the box
+        if not control.fit_text:
+            declarations += [f"width: {width}px", f"height: {height}px"]
+        if control.pixel_size is not None:
+            declarations.append(f"font-size: {control.pixel_size}px")
+            declarations.append(f"line-height: {self.line_heights.at(control.pixel_size)}px")
+        declarations.append(f"z-index: {drawing_order}")
+        return declarations
+
+    @staticmethod
+    def appearance(control: Control) -> list[str]:
+        """What holds in every layout: colour, weight and alignment of the text."""
+        declarations = []
+        if control.colour is not None:
+            declarations.append("color: #{:02x}{:02x}{:02x}".format(*control.colour))
+        if control.bold:
+            declarations.append("font-weight: bold")
+        for flag in sorted(control.alignment):
+            if flag in _ALIGNMENT:
+                declarations.append(f"text-align: {_ALIGNMENT[flag]}")
+        return declarations
+
+    def stylesheet(self, window: Form, panels: list[Form]) -> str:
+        """The window's own box, its controls, and each panel with its controls; the places
+        apply from the window's width on."""
+        box = window.root.geometry
+        wide = [_rule(f"#{window.root.name}", [f"width: {box.width}px", f"height: {box.height}px"], "  ")]
+        every = []
+        for controls in [window.controls()] + [[panel.root] + panel.controls() for panel in panels]:
+            for order, control in enumerate(controls, start=1):
+                wide.append(_rule(f"#{control.name}", self.placement(control, order), "  "))
+                every.append(_rule(f"#{control.name}", self.appearance(control)))
+                if control.glyph:
+                    glyph = f'background-image: url("glyphs/{control.glyph}.png")'
+                    every.append(_rule(f"#{control.name}::before", [glyph]))
+        header = "/* Made at build time from the window descriptions (window/*.ui): edit those, not this. */\n"
+        return header + "".join(every) + f"@media {wide_media(window)} {{\n" + "".join(wide) + "}\n"
+
+
+def wide_media(window: Form) -> str:
+    """The media query of the desktop layout: a viewport at least as wide as the window."""
+    return f"(min-width: {window.root.geometry.width}px)"

@@ -1,0 +1,133 @@
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The page's HTML for the controls of a window description.
+
+Every control becomes an element whose id is the control's name. The elements follow the
+description's order, except that the controls of the tab order take their places among
+their siblings in tab order: the browser's Tab key and a screen reader's reading follow the
+document, while the drawing order of the description is kept by the layout's z-index.
+"""
+from __future__ import annotations
+
+import html
+
+from pictures import PICTURES, fitted_size, jpeg_size
+from ui_form import Control, Form
+
+
+def figure_captions(form: Form) -> dict[str, Control]:
+    """The caption of each figure: a value label ("lbl...") fitted to its text is captioned by
+    the nearest fixed label to its left on the same line ("Счет:" for lblScore)."""
+    captions = {}
+    for control in form.controls():
+        if control.kind != "QLabel" or not control.fit_text or not control.name.startswith("lbl"):
+            continue
+        left = [
+            other
+            for other in control.parent.children
+            if other.kind == "QLabel"
+            and other.text
+            and not other.name.startswith("lbl")
+            and other.geometry.y == control.geometry.y
+            and other.geometry.x < control.geometry.x
+        ]
+        if left:
+            captions[control.name] = max(left, key=lambda other: other.geometry.x)
+    return captions
+
+
+def document_order(children: list[Control], tab_order: list[str]) -> list[Control]:
+    stops = [child for child in children if child.name in tab_order]
+    in_tab_order = iter(sorted(stops, key=lambda child: tab_order.index(child.name)))
+    return [next(in_tab_order) if child.name in tab_order else child for child in children]
+
+
+class MarkupWriter:
+    # first_focus: the first control of the tab order has the focus when the page opens, and
+    # is drawn so from the first frame.
+    def __init__(self, form: Form, pictures_dir: str, first_focus: bool = False):
+        self.form = form
+        self.first_focus = form.tab_order[0] if first_focus and form.tab_order else None
+        self.pictures_dir = pictures_dir
+        self.captions = figure_captions(form)
+        self.caption_names = {caption.name for caption in self.captions.values()}
+
+    def first_view_pictures(self) -> list[str]:
+        """The files of the pictures shown when the page opens, under pictures/."""
+        return [
+            PICTURES[control.name].file
+            for control in self.form.controls()
+            if control.is_picture and self._shown_at_start(control)
+        ]
+
+    def children(self, control: Control, indent: str) -> str:
+        return "".join(
+            self.control(child, indent) for child in document_order(control.children, self.form.tab_order)
+        )
+
+    def control(self, control: Control, indent: str) -> str:
+        hidden = "" if control.visible else " hidden"
+        if control.kind == "QWidget":
+            return self._area(control, indent, hidden)
+        if control.kind == "QPushButton":
+            return self._button(control, indent, hidden)
+        if control.is_picture:
+            return self._picture(control, indent, hidden)
+        return self._label(control, indent, hidden)
+
+    def _area(self, control: Control, indent: str, hidden: str) -> str:
+        attributes = f' id="{control.name}" class="area{" filled" if control.fills_background else ""}"'
+        if control.accessible_role == "Grouping":
+            attributes += ' role="group"'
+        if control.accessible_name:
+            attributes += f' aria-label="{html.escape(control.accessible_name)}"'
+        inner = self.children(control, indent + " ")
+        return f"{indent}<div{attributes}{hidden}>\n{inner}{indent}</div>\n"
+
+    def _button(self, control: Control, indent: str, hidden: str) -> str:
+        classes = "button glyph" if control.glyph else "button"
+        attributes = hidden
+        if control.name == self.first_focus:
+            classes += " is-default"
+            attributes += " autofocus"
+        text = html.escape(control.text or "")
+        if control.description is None:
+            return f'{indent}<button type="button" id="{control.name}" class="{classes}"{attributes}>{text}</button>\n'
+        description = html.escape(control.description)
+        return (
+            f'{indent}<button type="button" id="{control.name}" class="{classes}"{attributes}'
+            f' aria-describedby="{control.name}-description" data-description="{description}">{text}</button>\n'
+            f'{indent}<span id="{control.name}-description" hidden>{description}</span>\n'
+        )
+
+    def _picture(self, control: Control, indent: str, hidden: str) -> str:
+        picture = PICTURES[control.name]
+        width, height = control.geometry.width, control.geometry.height
+        if picture.scaled:
+            size = jpeg_size(f"{self.pictures_dir}/{picture.file}")
+            width, height = fitted_size(size, (width, height))
+        # A picture that starts hidden (in a panel) waits for those of the first frame.
+        priority = "" if self._shown_at_start(control) else ' fetchpriority="low"'
+        return (
+            f'{indent}<img id="{control.name}" class="picture" src="pictures/{picture.file}"'
+            f' alt="{html.escape(control.accessible_name)}" width="{width}" height="{height}"{priority}{hidden}>\n'
+        )
+
+    @staticmethod
+    def _shown_at_start(control: Control) -> bool:
+        while control is not None:
+            if not control.visible:
+                return False
+            control = control.parent
+        return True
+
+    def _label(self, control: Control, indent: str, hidden: str) -> str:
+        classes = "label" + (" fit" if control.fit_text else "") + (" wrap" if control.word_wrap else "")
+        text = html.escape(control.text or "")
+        if control.name in self.caption_names:
+            # Read with its figure, which carries it for screen readers.
+            return f'{indent}<div id="{control.name}" class="{classes}" aria-hidden="true"{hidden}>{text}</div>\n'
+        if control.name in self.captions:
+            caption = html.escape(self.captions[control.name].text)
+            text = f'<span class="sr-only">{caption}\u00a0</span><span class="value">{text}</span>'
+        return f'{indent}<div id="{control.name}" class="{classes}"{hidden}>{text}</div>\n'
