@@ -17,6 +17,14 @@
 #                       inside the source folder, comes last
 #   -Wdate-time         a warning for __DATE__ and __TIME__, which would date the build
 # Debug builds keep their paths, for the debugger.
+#
+# MinGW-w64 builds (Windows) also:
+#   --no-insert-timestamp   the linker writes no link time into the PE header (the field
+#                           stays 0)
+#   rcc --format-version 1  resources compiled in by AUTORCC keep no file times (later formats
+#                           store each file's time), and no zstd, which our Windows Qt is built
+#                           without and could not read
+# scripts/windows/reproducible-exe.sh builds gloamrun.exe twice and compares the bytes.
 include(${CMAKE_CURRENT_LIST_DIR}/SourceDateEpoch.cmake)
 gloamrun_source_date_epoch(GLOAMRUN_SOURCE_DATE_EPOCH "${PROJECT_SOURCE_DIR}")
 message(STATUS "Build dated ${GLOAMRUN_SOURCE_DATE_EPOCH}: ${GLOAMRUN_SOURCE_DATE_EPOCH_ORIGIN}")
@@ -33,3 +41,8 @@ add_compile_options(
   "$<${release}:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>"
   "$<${release}:-ffile-prefix-map=${PROJECT_BINARY_DIR}=build>"
   "$<${release}:-Wdate-time>")
+
+if(MINGW)
+  add_link_options(-Wl,--no-insert-timestamp)
+  set(CMAKE_AUTORCC_OPTIONS --format-version 1 --no-zstd)
+endif()

@@ -18,7 +18,7 @@ WINDOWS_LOGIC_PACKAGES=(
 WINDOWS_PACKAGES=(
   "${WINDOWS_LOGIC_PACKAGES[@]}"
   ninja-build dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools nsis python3-pefile
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick diffoscope
 )
 # The browser edition: the game logic compiled to WebAssembly, its tests run under Node.
 # (emscripten's optimiser runs on Node too.) The page's build cuts its face out of Liberation

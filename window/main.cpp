@@ -13,6 +13,7 @@
 #include <windows.h>
 #endif
 
+#include "FontEngineChoice.h"
 #include "StartupPrefetch.h"
 #include "WindowSystemFailure.h"
 #include "uGame.h"
@@ -60,6 +61,7 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  ChooseFontEngine();
   StartupPrefetch::Start();
   const QtMessageHandler standard = qInstallMessageHandler(StartupMessages);
   QApplication app(argc, argv);

@@ -53,7 +53,10 @@ unset WINEPATH
 # No sound card here: without a sound driver, the message box's sound is skipped at once.
 "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Audio /d '' /f >/dev/null 2>&1
 /usr/bin/python3 "$here/arial-from-liberation.py" /usr/share/fonts/truetype/liberation2 \
-  "$WINEPREFIX/drive_c/windows/Fonts"
+  "$WINEPREFIX/drive_c/windows/Fonts" "$work/arial.reg"
+cp "$work/arial.reg" "$WINEPREFIX/drive_c/arial.reg"
+"$wine" reg import 'C:\arial.reg' >/dev/null 2>&1 || fail "the registry did not take Arial's entries"
+rm "$WINEPREFIX/drive_c/arial.reg"
 
 folder_windows='C:\Игры\Ночной вор'
 folder=$WINEPREFIX/drive_c/Игры/Ночной\ вор

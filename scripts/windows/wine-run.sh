@@ -9,9 +9,10 @@
 #
 # The prefix is $GLOAMRUN_WINEPREFIX, else the Wine folder of the Windows cache (both as
 # scripts/windows/cache-folders.sh names them). It is made on
-# first use (wineboot), with Liberation Sans installed under the name Arial as a real Windows
-# machine has Arial, without display or sound drivers, and stamped when complete: a prefix
-# without its stamp is made anew.
+# first use (wineboot), with Liberation Sans installed under the name Arial (its files, and its
+# entries in the registry's list of fonts) as a real Windows machine has Arial, without display
+# or sound drivers, and stamped with its make-up when complete: a prefix without that stamp
+# (unfinished, or made by an older version of this script) is made anew.
 # The DLLs of the cross-built Qt (GLOAMRUN_WINDOWS_PREFIX) and of the MinGW runtime are found
 # through WINEPATH, as they would be beside the program in an installed copy.
 set -euo pipefail
@@ -27,21 +28,27 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko installer prompts, and no menu entries written into the host's desktop.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
 
-if [[ ! -f $WINEPREFIX/.gloamrun-ready ]]; then
+# The prefix's make-up, written into its stamp; change it when the prefix is made differently.
+layout="Arial files and registry entries; null display driver; no sound driver"
+stamp=$WINEPREFIX/.gloamrun-ready
+made() { [[ -f $stamp && $(<"$stamp") == "$layout" ]]; }
+if ! made; then
   mkdir -p "$(dirname "$WINEPREFIX")"
   exec 9>"$WINEPREFIX.lock"
   flock 9
-  if [[ ! -f $WINEPREFIX/.gloamrun-ready ]]; then
+  if ! made; then
     rm -rf "$WINEPREFIX"
     DISPLAY='' "$wine" wineboot --init >/dev/null 2>&1
     # The tests draw offscreen and play no sound: no display or sound drivers, whose probing
     # otherwise costs seconds for every message box.
     "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
     "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Audio /d '' /f >/dev/null 2>&1
-    /usr/lib/wine/wineserver64 -w 2>/dev/null || true
     /usr/bin/python3 "$here/arial-from-liberation.py" /usr/share/fonts/truetype/liberation2 \
-      "$WINEPREFIX/drive_c/windows/Fonts"
-    touch "$WINEPREFIX/.gloamrun-ready"
+      "$WINEPREFIX/drive_c/windows/Fonts" "$WINEPREFIX/drive_c/arial.reg"
+    "$wine" reg import 'C:\arial.reg' >/dev/null 2>&1
+    rm "$WINEPREFIX/drive_c/arial.reg"
+    /usr/lib/wine/wineserver64 -w 2>/dev/null || true
+    printf '%s\n' "$layout" >"$stamp"
   fi
   flock -u 9
 fi
