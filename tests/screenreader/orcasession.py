@@ -28,7 +28,11 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-STEP_SECONDS = 20
+# How long one step may wait for Orca. Longer than D-Bus's 25 s reply timeout: Qt's
+# accessibility bridge hands each key to the screen reader and waits for its answer, and on a
+# loaded machine Orca and the program can stall on each other's calls until D-Bus gives up,
+# after which both go on and Orca speaks. A hang still ends the step.
+STEP_SECONDS = 60
 TOOLS = ("Xvfb", "dbus-daemon", "xdotool", "orca")
 
 
