@@ -4,6 +4,7 @@
 // information icon, the text and an OK button, which has the focus. OK (by click, Enter or
 // Space) or Escape closes it, and the focus returns where it was. While it is open nothing
 // else on the page can be pressed: the rest of the page is inert.
+import { afterNextPaint } from './after-paint.js';
 
 export class MessageBox {
   // dialog: the <dialog> holding #MessageText and #MessageOk.
@@ -45,12 +46,9 @@ export class MessageBox {
     this.focusBefore = null;
     if (back === null || !back.isConnected || back.closest('[hidden]') !== null) return;
     const doc = this.dialog.ownerDocument;
-    const view = doc.defaultView;
     if (doc.activeElement === back) back.blur();
-    view.requestAnimationFrame(() =>
-      view.requestAnimationFrame(() => {
-        if (!this.isOpen && (doc.activeElement === null || doc.activeElement === doc.body)) back.focus();
-      }),
-    );
+    afterNextPaint(doc.defaultView, () => {
+      if (!this.isOpen && (doc.activeElement === null || doc.activeElement === doc.body)) back.focus();
+    });
   }
 }

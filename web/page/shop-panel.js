@@ -8,6 +8,7 @@
 // The description line (Label6) follows the pointer: a button writes its description there,
 // the picture and the bare panel clear it, the labels leave it as it is. It keeps its text
 // while the panel is hidden. A touch counts as the pointer arriving where it lands.
+import { afterNextPaint } from './after-paint.js';
 
 export class ShopPanel {
   constructor(doc, tooltips) {
@@ -57,14 +58,11 @@ export class ShopPanel {
     this.mainArea.classList.add('sr-only');
     this.panel.hidden = false;
     this.doneButton.focus();
-    const view = this.doc.defaultView;
-    view.requestAnimationFrame(() =>
-      view.requestAnimationFrame(() => {
-        if (!this.isOpen) return;
-        this.mainArea.hidden = true;
-        this.mainArea.classList.remove('sr-only');
-      }),
-    );
+    afterNextPaint(this.doc.defaultView, () => {
+      if (!this.isOpen) return;
+      this.mainArea.hidden = true;
+      this.mainArea.classList.remove('sr-only');
+    });
   }
 
   close() {
