@@ -1,21 +1,36 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two browsers the page is proved in, as Debian ships them, driven by puppeteer-core.
-// Each launch gets a profile of its own, removed when it closes; nothing is downloaded.
-// A browser that is not installed fails the test that asked for it.
+// The three engines the page is proved in, as Debian ships them: Chromium and Firefox ESR
+// driven by puppeteer-core, WebKit (WebKitGTK, the engine of Safari and of every browser on an
+// iPhone) by selenium-webdriver through WebKitWebDriver, behind the same part of puppeteer's
+// API (webkit/). Each launch gets a profile of its own, removed when it closes; nothing is
+// downloaded. A browser that is not installed fails the test that asked for it.
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { launchWebKit } from './webkit/browser.mjs';
 
-export const BROWSERS = [
+const ALL = [
   { name: 'chromium', browser: 'chrome', executablePath: '/usr/bin/chromium' },
   { name: 'firefox-esr', browser: 'firefox', executablePath: '/usr/bin/firefox-esr' },
+  { name: 'webkit', browser: 'webkit' },
 ];
+
+// GLOAMRUN_BROWSERS (names, comma-separated) runs the suites in those engines only.
+const chosen = process.env.GLOAMRUN_BROWSERS?.split(',').map((name) => name.trim()).filter(Boolean);
+const unknown = chosen?.filter((name) => !ALL.some((kind) => kind.name === name)) ?? [];
+if (unknown.length > 0) throw new Error(`GLOAMRUN_BROWSERS names no engine: ${unknown.join(', ')} (there are ${ALL.map((k) => k.name).join(', ')})`);
+export const BROWSERS = chosen?.length ? ALL.filter((kind) => chosen.includes(kind.name)) : ALL;
 
 // scriptsOff: the browser runs no script of any page, as with scripts turned off in its
 // settings.
 export async function launch(kind, { scriptsOff = false } = {}) {
+  if (kind.browser === 'webkit') {
+    return launchWebKit({ scriptsOff }).catch((error) => {
+      throw new Error(`${kind.name} did not start: ${error.message}`);
+    });
+  }
   const profile = await mkdtemp(join(tmpdir(), `gloamrun-${kind.name}-`));
   const args = [];
   if (kind.browser === 'chrome') {

@@ -1,0 +1,200 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A page in WebKit with the part of puppeteer's Page that the suites use, over WebDriver:
+// evaluate, waitForFunction, goto and reload (waiting for the load event, as puppeteer's
+// waitUntil 'load'), setViewport, click and tap, keyboard, mouse and touchscreen,
+// evaluateOnNewDocument, on('console' | 'pageerror'), bringToFront and close.
+//
+// setViewport sets the window's size, which is the viewport's to the pixel (the browser's window
+// holds nothing else). Of its other fields WebKitGTK honours none: isMobile (a desktop WebKit
+// lays the page out at the window's width, which is what width=device-width asks for anyway),
+// hasTouch (no touch events, and a touch pointer arrives as a mouse: see input.mjs) and
+// deviceScaleFactor (devicePixelRatio stays 1); they are kept, as puppeteer keeps them, for
+// viewport().
+import { setTimeout as sleep } from 'node:timers/promises';
+import { recordConsole } from './console-recorder.mjs';
+import { inputOf, performActions } from './input.mjs';
+
+const MARK = 'gloamrun-harness-document';
+const POLL = 50; // ms between two looks of a wait
+
+// The body of a WebDriver script that runs `code` (a function, or puppeteer's string form) and
+// answers its value as JSON, as puppeteer hands values over: undefined stays undefined, and a
+// property whose value is undefined is left out.
+function scriptOf(code) {
+  const answer = 'return value === undefined ? { undefined: true } : { json: JSON.stringify(value) };';
+  if (typeof code === 'function') return `const value = await (${code.toString()}).apply(null, arguments);\n${answer}`;
+  try {
+    // An expression gives its value; statements give none.
+    Function(`return (${code}\n);`);
+    return `const value = await (${code}\n);\n${answer}`;
+  } catch {
+    return `${code}\n;return { undefined: true };`;
+  }
+}
+
+const sourceOf = (code, args) => (typeof code === 'function' ? `(${code.toString()}).apply(null, ${JSON.stringify(args)});` : code);
+
+// Errors that come from the document going away under a script, which a wait outlives.
+const passing = (error) => error.name !== 'JavascriptError' || /unload|navigat/i.test(error.message);
+
+function consoleMessage({ type, text }) {
+  return { type: () => type, text: () => text, args: () => [], location: () => ({}) };
+}
+
+export class WebKitPage {
+  #context;
+  #timeout = 30_000;
+  #listeners = new Map();
+  #recording = null;
+  #viewport = null;
+
+  // handle: the page's WebDriver window; number: its name in the browser's records.
+  constructor(context, handle, number) {
+    this.#context = context;
+    this.handle = handle;
+    this.number = number;
+    Object.assign(this, inputOf({
+      act: (sequences) => this.#run((webDriver) => performActions(webDriver, sequences), 'input'),
+      repeat: (key) => this.tell({ repeatKey: key }),
+      held: context.held,
+    }));
+  }
+
+  #run(command, what) {
+    return this.#context.run(this, command, what);
+  }
+
+  // Sends a message to the browser (shell.py) through this page.
+  tell(message) {
+    return this.#run((webDriver) => webDriver.executeScript('window.webkit.messageHandlers.gloamrunHarness.postMessage(arguments[0]);', message), 'tell');
+  }
+
+  setDefaultTimeout(timeout) {
+    this.#timeout = timeout;
+  }
+
+  viewport() {
+    return this.#viewport;
+  }
+
+  on(event, listener) {
+    if (!this.#listeners.has(event)) this.#listeners.set(event, []);
+    this.#listeners.get(event).push(listener);
+    if ((event === 'console' || event === 'pageerror') && this.#recording === null) {
+      this.#recording = this.evaluateOnNewDocument(recordConsole);
+      this.#recording.catch(() => {}); // reported by the next goto or reload
+    }
+    return this;
+  }
+
+  // A record of the browser's for this page (see console-recorder.mjs).
+  receive(record) {
+    if (record.console) for (const listener of this.#listeners.get('console') ?? []) listener(consoleMessage(record.console));
+    if ('pageerror' in record) for (const listener of this.#listeners.get('pageerror') ?? []) listener(new Error(record.pageerror));
+  }
+
+  async evaluateOnNewDocument(code, ...args) {
+    await this.tell({ addScript: sourceOf(code, args) });
+  }
+
+  async evaluate(code, ...args) {
+    const answer = await this.#run((webDriver) => webDriver.executeScript(scriptOf(code), ...args), 'evaluate');
+    return answer?.undefined || answer?.json === undefined ? undefined : JSON.parse(answer.json);
+  }
+
+  // Looks every POLL ms until `code` gives a truthy value, and gives it; fails after the timeout.
+  async waitForFunction(code, { timeout = this.#timeout } = {}, ...args) {
+    const end = Date.now() + timeout;
+    let last = null;
+    for (;;) {
+      try {
+        const value = await this.evaluate(code, ...args);
+        if (value) return value;
+      } catch (error) {
+        if (!passing(error)) throw error;
+        last = error;
+      }
+      if (Date.now() > end) throw new Error(`Waiting failed: ${timeout}ms exceeded${last ? ` (${last.message})` : ''}`);
+      await sleep(POLL);
+    }
+  }
+
+  async goto(url, { timeout = this.#timeout } = {}) {
+    await this.#navigate((webDriver) => webDriver.get(url), timeout, `the load of ${url}`);
+    return null;
+  }
+
+  async reload({ timeout = this.#timeout } = {}) {
+    await this.#navigate((webDriver) => webDriver.navigate().refresh(), timeout, 'the reload');
+    return null;
+  }
+
+  // Starts a navigation (which WebDriver answers at once, see session.mjs) and waits until a
+  // new document has loaded: the one left carries a mark of the harness's.
+  async #navigate(start, timeout, what) {
+    await this.#recording;
+    const mark = `${this.number}-${Date.now()}-${Math.random()}`;
+    await this.evaluate((key, value) => Object.defineProperty(document, Symbol.for(key), { value }), MARK, mark);
+    await this.#run(start, 'navigation');
+    const end = Date.now() + timeout;
+    for (;;) {
+      const state = await this.evaluate((key) => [document[Symbol.for(key)] ?? null, document.readyState], MARK)
+        .catch((error) => { if (passing(error)) return null; throw error; });
+      if (state && state[0] !== mark && state[1] === 'complete') return;
+      if (Date.now() > end) throw new Error(`Navigation timeout of ${timeout} ms exceeded: waited for ${what}`);
+      await sleep(POLL);
+    }
+  }
+
+  async setViewport(viewport) {
+    const { width, height } = viewport;
+    await this.#run((webDriver) => webDriver.manage().window().setRect({ width, height }), 'setViewport');
+    // The page learns its new size a moment after the window has it.
+    let inner = null;
+    for (let tries = 0; tries < 100; tries++) {
+      inner = await this.evaluate(() => [innerWidth, innerHeight]);
+      if (inner[0] === width && inner[1] === height) {
+        this.#viewport = { ...viewport };
+        return;
+      }
+      await sleep(POLL);
+    }
+    throw new Error(`asked for a viewport of ${width}x${height}, WebKit gave ${inner.join('x')}`);
+  }
+
+  // The centre of the element, scrolled into the viewport if it is not wholly in it, as
+  // puppeteer clicks and taps.
+  async #centreOf(selector) {
+    const centre = await this.evaluate((which) => {
+      const element = document.querySelector(which);
+      if (element === null) return null;
+      let box = element.getBoundingClientRect();
+      if (box.top < 0 || box.left < 0 || box.bottom > innerHeight || box.right > innerWidth) {
+        element.scrollIntoView({ block: 'center', inline: 'center', behavior: 'instant' });
+        box = element.getBoundingClientRect();
+      }
+      return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    }, selector);
+    if (centre === null) throw new Error(`No element found for selector: ${selector}`);
+    return centre;
+  }
+
+  async click(selector, options = {}) {
+    const { x, y } = await this.#centreOf(selector);
+    await this.mouse.click(x, y, options);
+  }
+
+  async tap(selector) {
+    const { x, y } = await this.#centreOf(selector);
+    await this.touchscreen.tap(x, y);
+  }
+
+  async bringToFront() {
+    await this.tell({ front: true });
+  }
+
+  async close() {
+    await this.#context.closePage(this);
+  }
+}

@@ -1,0 +1,133 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The bare WebKitGTK browser that the page's tests drive through WebKitWebDriver.
+
+WebKitWebDriver starts it (its browserOptions binary) with --automation; every window the
+driver asks for is a GTK window holding nothing but a web view, so the window's size is the
+page's viewport to the pixel. All windows share one ephemeral website data store: storage,
+cache and service workers live and die with this process, which is one browser context of
+the tests.
+
+Each web view answers the test harness through a script message handler of its own,
+`gloamrunHarness`, called from scripts the driver runs in the page:
+  {"page": N}          names the view (the harness's page number, put on its console lines);
+  {"addScript": SRC}   runs SRC at the start of every later document of this view, in every
+                       frame, before the page's own scripts (user scripts obey no page policy);
+  {"front": true}      raises the view's window and gives it the keyboard focus, so that the
+                       page is the focused one, as a browser's front tab is;
+  {"repeatKey": NAME}  sends one more key press of the held key NAME (a GDK key name, or the
+                       character itself): the auto-repeat a held key makes, which WebDriver
+                       cannot send;
+  {"console": {...}}, {"pageerror": TEXT}
+                       a console message or an uncaught error of the page, printed on stdout
+                       as one line "gloamrun-harness {json}" for the harness to read.
+
+--scripts-off: the pages run no script of their own (the driver's scripts still run), as
+with scripts turned off in a browser's settings.
+"""
+import json
+import sys
+
+import gi
+
+gi.require_version("Gdk", "3.0")
+gi.require_version("Gtk", "3.0")
+gi.require_version("WebKit2", "4.1")
+from gi.repository import Gdk, Gtk, WebKit2  # noqa: E402
+
+NAME = "GloamrunWebKit"
+HANDLER = "gloamrunHarness"
+
+
+def report(page, record):
+    print("gloamrun-harness " + json.dumps({"page": page, **record}, ensure_ascii=False), flush=True)
+
+
+class Page:
+    """One window with one web view, and what the harness has told it."""
+
+    def __init__(self, context, settings):
+        self.number = None
+        self.content = WebKit2.UserContentManager()
+        self.content.register_script_message_handler(HANDLER)
+        self.content.connect("script-message-received::" + HANDLER, self.received)
+        self.view = WebKit2.WebView(
+            web_context=context,
+            settings=settings,
+            user_content_manager=self.content,
+            is_controlled_by_automation=True,
+        )
+        self.window = Gtk.Window()
+        self.window.set_default_size(1024, 768)
+        self.window.add(self.view)
+        self.view.connect("close", lambda _view: self.window.destroy())
+        self.window.show_all()
+        self.front()
+
+    def front(self):
+        self.window.present()
+        self.window.get_window().focus(Gdk.CURRENT_TIME)
+
+    def repeat_key(self, name):
+        keyval = Gdk.unicode_to_keyval(ord(name)) if len(name) == 1 else Gdk.keyval_from_name(name)
+        keymap = Gdk.Keymap.get_for_display(Gdk.Display.get_default())
+        found, keys = keymap.get_entries_for_keyval(keyval)
+        event = Gdk.Event.new(Gdk.EventType.KEY_PRESS)
+        event.key.window = self.view.get_window()
+        event.key.keyval = keyval
+        event.key.hardware_keycode = keys[0].keycode if found else 0
+        event.key.time = Gdk.CURRENT_TIME
+        event.set_device(Gdk.Display.get_default().get_default_seat().get_keyboard())
+        Gtk.main_do_event(event)
+
+    def received(self, _content, result):
+        message = json.loads(result.get_js_value().to_json(0))
+        if "page" in message:
+            self.number = message["page"]
+        elif "addScript" in message:
+            self.content.add_script(
+                WebKit2.UserScript.new(
+                    message["addScript"],
+                    WebKit2.UserContentInjectedFrames.ALL_FRAMES,
+                    WebKit2.UserScriptInjectionTime.START,
+                    None,
+                    None,
+                )
+            )
+        elif "front" in message:
+            self.front()
+        elif "repeatKey" in message:
+            self.repeat_key(message["repeatKey"])
+        elif "console" in message or "pageerror" in message:
+            report(self.number, message)
+
+
+def main():
+    Gtk.init(sys.argv)
+    data = WebKit2.WebsiteDataManager.new_ephemeral()
+    context = WebKit2.WebContext.new_with_website_data_manager(data)
+    context.set_automation_allowed(True)
+    settings = WebKit2.Settings()
+    if "--scripts-off" in sys.argv:
+        settings.set_enable_javascript(False)
+    pages = []
+
+    def new_page(_session, *_detail):
+        page = Page(context, settings)
+        pages.append(page)
+        return page.view
+
+    def started(_context, session):
+        info = WebKit2.ApplicationInfo()
+        info.set_name(NAME)
+        info.set_version(1, 0, 0)
+        session.set_application_info(info)
+        session.connect("create-web-view", new_page)
+
+    context.connect("automation-started", started)
+    Gtk.main()
+
+
+if __name__ == "__main__":
+    main()
