@@ -47,5 +47,28 @@ function start(doc) {
   keepForOffline();
 }
 
-// startup-check.js has found that the game cannot run here, and said so.
-if (!document.documentElement.hasAttribute('data-fault')) start(document);
+// main.js comes as an async module, so that early-input.js (async as well) runs while main.js
+// is still on its way: WebKit runs no async script while a deferred module is pending, and
+// would then lose the presses made in that time. Being async, main.js may run before the
+// document has been parsed and startup-check.js (deferred) has run: it then waits for them,
+// for DOMContentLoaded (or, had that passed with startup-check.js failing to come, the load
+// event).
+function whenChecked(doc, go) {
+  const view = doc.defaultView;
+  if (view.gloamrunChecked || doc.readyState === 'complete') {
+    go();
+    return;
+  }
+  let waiting = true;
+  const once = () => {
+    if (waiting) go();
+    waiting = false;
+  };
+  doc.addEventListener('DOMContentLoaded', once, { once: true });
+  view.addEventListener('load', once, { once: true });
+}
+
+// Unless startup-check.js has found that the game cannot run here, and said so.
+whenChecked(document, () => {
+  if (!document.documentElement.hasAttribute('data-fault')) start(document);
+});

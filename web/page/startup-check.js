@@ -3,8 +3,10 @@
 // A classic script, run where module scripts are not: opened as a file (file://) the browser
 // loads no module and no WebAssembly, and an old browser may have neither. It then hides the
 // window and shows the sentence that says why; <html data-fault> tells main.js not to start.
+// window.gloamrunChecked tells main.js that the check has been made.
 (function () {
   'use strict';
+  window.gloamrunChecked = true;
   var fault = null;
   if (location.protocol === 'file:') {
     fault = 'FaultFileUrl';

@@ -3,7 +3,7 @@
 // When the game cannot run, the page says so in a sentence and is never blank: a browser
 // without WebAssembly or with scripts off, the page opened as a file, the game's code or a
 // picture that fails to come (a 404, a cut connection). A missing picture leaves the game
-// playable.
+// playable, and so does a missing startup check.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -25,6 +25,11 @@ const FATAL = [
 const PICTURES = [
   { fault: 'the title picture answering 404', fail: ['title.jpg', 'missing'] },
   { fault: 'the shop picture cut off', fail: ['shop.jpg', 'cut'] },
+];
+// The check for file:// and WebAssembly failing to come: the game starts without its word.
+const CHECK_LOST = [
+  { fault: 'the startup check answering 404', fail: ['startup-check.js', 'missing'] },
+  { fault: 'the startup check cut off', fail: ['startup-check.js', 'cut'] },
 ];
 
 // Waits for the page to show a sentence outside its window; returns what it shows.
@@ -61,6 +66,20 @@ inEachBrowser('Faults', (suite) => {
         assert.ok(shown.windowShown);
         assert.ok(shown.sentences.some(isSentence), `no sentence in ${JSON.stringify(shown.sentences)}`);
         await playUntil(page, new Referee(), BY_MOUSE, { money: null, most: 4 });
+      } finally {
+        suite.server.heal();
+        await close();
+      }
+    });
+  }
+
+  for (const { fault, fail } of CHECK_LOST) {
+    test(`${fault}: the game plays`, async () => {
+      suite.server.fail(...fail);
+      const { page, errors, close } = await openGame(suite.browser, suite.server.url);
+      try {
+        await playUntil(page, new Referee(), BY_MOUSE, { money: null, most: 4 });
+        assert.deepEqual(errors.filter((e) => !/startup-check|Failed to load resource/.test(e)), []);
       } finally {
         suite.server.heal();
         await close();
