@@ -68,6 +68,7 @@ class Page:
     def front(self):
         self.window.present()
         self.window.get_window().focus(Gdk.CURRENT_TIME)
+        self.view.grab_focus()
 
     def repeat_key(self, name):
         keyval = Gdk.unicode_to_keyval(ord(name)) if len(name) == 1 else Gdk.keyval_from_name(name)
