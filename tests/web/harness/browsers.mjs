@@ -14,7 +14,9 @@ import { launchWebKit } from './webkit/browser.mjs';
 const ALL = [
   { name: 'chromium', browser: 'chrome', executablePath: '/usr/bin/chromium' },
   { name: 'firefox-esr', browser: 'firefox', executablePath: '/usr/bin/firefox-esr' },
-  { name: 'webkit', browser: 'webkit' },
+  // WebKitGTK's WebDriver delivers a touch as a mouse: pointer events of pointerType "mouse"
+  // and no touch events, whatever the viewport (see webkit/input.mjs).
+  { name: 'webkit', browser: 'webkit', tapsArriveAs: 'mouse' },
 ];
 
 // GLOAMRUN_BROWSERS (names, comma-separated) runs the suites in those engines only.

@@ -13,18 +13,23 @@ export const BY_MOUSE = async (page, name) => page.click(`#${name}`);
 export const BY_TOUCH = async (page, name) => tapOn(page, `#${name}`);
 
 // Taps the element and waits for the click the tap brings: a browser may send it a little
-// after the touch has ended.
+// after the touch has ended. The kind of pointer each tap came as is kept for tappedAs().
 export async function tapOn(page, selector) {
   const clicks = await page.evaluate(() => {
     if (window.__clicks === undefined) {
       window.__clicks = 0;
+      window.__tappedAs = new Set();
       document.addEventListener('click', () => window.__clicks++, true);
+      document.addEventListener('pointerdown', (event) => window.__tappedAs.add(event.pointerType), true);
     }
     return window.__clicks;
   });
   await page.tap(selector);
   await page.waitForFunction((before) => window.__clicks > before, {}, clicks);
 }
+
+// The kinds of pointer ("touch", "mouse") that the taps of tapOn came as, in this document.
+export const tappedAs = (page) => page.evaluate(() => [...(window.__tappedAs ?? [])].sort());
 
 // The keyboard reaches the button along the tab order, then presses it with Enter and Space
 // in turn.

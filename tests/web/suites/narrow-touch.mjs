@@ -10,7 +10,7 @@ import { PHONE, look, openGame } from '../harness/game-page.mjs';
 import { measure } from '../harness/measure.mjs';
 import { narrowBreaches } from '../harness/narrow-rules.mjs';
 import { HINTS } from '../harness/pointer.mjs';
-import { BY_TOUCH, playUntil, tapOn } from '../harness/player.mjs';
+import { BY_TOUCH, playUntil, tapOn, tappedAs } from '../harness/player.mjs';
 import { OFFERS, Referee } from '../harness/referee.mjs';
 import { inEachBrowser } from '../harness/site.mjs';
 import { mainWindow } from '../harness/ui-form.mjs';
@@ -75,6 +75,9 @@ inEachBrowser('A phone held upright', (suite) => {
       seen = await look(page);
       assert.equal(seen.shopOpen, false);
       assert.equal(seen.box, null);
+      // The taps came as touches; where the driver can only send them as a mouse (WebKit), as
+      // that, so that this fails once it sends touches and the test can ask for them there too.
+      assert.deepEqual(await tappedAs(page), [suite.kind.tapsArriveAs ?? 'touch']);
       assert.deepEqual(errors, []);
     } finally {
       await close();

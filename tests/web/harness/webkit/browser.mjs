@@ -26,6 +26,7 @@ export async function launchWebKit({ scriptsOff = false } = {}) {
   }
   env.DBUS_SESSION_BUS_ADDRESS = 'disabled:';
   env.NO_AT_BRIDGE = '1';
+  env.MESA_SHADER_CACHE_DISABLE = 'true';
 
   const contexts = new Set();
   let defaultContext = null;
@@ -47,7 +48,8 @@ export async function launchWebKit({ scriptsOff = false } = {}) {
     async close() {
       await Promise.all([...contexts].map((context) => context.close()));
       await xvfb.stop();
-      await rm(folder, { recursive: true, force: true });
+      // The browser's helper processes may still be ending.
+      await rm(folder, { recursive: true, force: true, maxRetries: 10 });
     },
   };
   return browser;

@@ -29,7 +29,12 @@ async function startDriver(env) {
     const port = await freePort();
     const driver = spawn(DRIVER, [`--port=${port}`], { env, stdio: ['ignore', 'pipe', 'pipe'] });
     const output = { lines: [], ended: null };
-    driver.on('exit', (code, signal) => { output.ended = signal ?? code; });
+    const endWithNode = () => driver.kill();
+    process.once('exit', endWithNode);
+    driver.on('exit', (code, signal) => {
+      output.ended = signal ?? code;
+      process.off('exit', endWithNode);
+    });
     driver.on('error', (error) => { output.ended = error.message; });
     const url = `http://127.0.0.1:${port}`;
     for (let tries = 0; tries < 300 && output.ended === null; tries++) {

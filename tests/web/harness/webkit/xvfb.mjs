@@ -22,6 +22,9 @@ export async function startXvfb(folder) {
   const server = spawn('Xvfb', ['-displayfd', '3', '-auth', authority, '-nolisten', 'tcp', '-screen', '0', SCREEN], {
     stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
   });
+  // Should this Node end without stop(), the server ends with it, and so do the browsers on it.
+  const endWithNode = () => server.kill();
+  process.once('exit', endWithNode);
   let said = '';
   server.stderr.on('data', (chunk) => { said += chunk; });
   const display = await new Promise((resolve, reject) => {
@@ -37,6 +40,7 @@ export async function startXvfb(folder) {
   return {
     env: { DISPLAY: display, XAUTHORITY: authority },
     stop: () => new Promise((resolve) => {
+      process.off('exit', endWithNode);
       if (server.exitCode !== null || server.signalCode !== null) return resolve();
       server.once('exit', resolve);
       server.kill();
