@@ -41,5 +41,5 @@ cmake --preset web -DBUILD_TESTING=ON >/dev/null
 cmake --build --preset web -j"$jobs"
 echo "== web tests (logic under Node; the page under Orca)"
 bash tests/run-ctest.sh web -j"$jobs" --no-tests=error
-echo "== web page tests (in Chromium and Firefox ESR)"
+echo "== web page tests (in Chromium, Firefox ESR and WebKit)"
 bash tests/web/run.sh

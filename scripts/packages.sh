@@ -41,8 +41,11 @@ TEST_PACKAGES=(
   # The screen reader tests: Orca, its buses, and keys sent as a player's; for the web
   # page's, the browser and the speech server that Orca speaks to.
   orca at-spi2-core dbus-daemon xdotool python3 speech-dispatcher
-  # The page's tests (tests/web): the two browsers they drive, and Node for the harness.
+  # The page's tests (tests/web): the browsers they drive, and Node for the harness. WebKit is
+  # WebKitGTK's WebDriver driving a bare WebKitGTK window (tests/web/harness/webkit/shell.py,
+  # in Python through GObject introspection) on a private Xvfb (xvfb, xauth above).
   chromium firefox-esr nodejs
+  webkit2gtk-driver gir1.2-webkit2-4.1 python3-gi
 )
 # The benchmark of the game logic (the bench preset).
 BENCH_PACKAGES=(

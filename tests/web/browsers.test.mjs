@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's suites (suites/), run in Chromium and then in Firefox ESR: one browser at a
-// time, started once for all the suites and ended after them; each test in a browser
-// context of its own.
+// The page's suites (suites/), run in Chromium, then in Firefox ESR, then in WebKit: one
+// browser at a time, started once for all the suites and ended after them; each test in a
+// browser context of its own.
 import { after, before, describe } from 'node:test';
 import { BROWSERS, launch } from './harness/browsers.mjs';
 import { declareSuites } from './harness/site.mjs';

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Gloamrun developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The page's tests in Chromium and Firefox ESR: installs the pinned npm packages (no browser
-# is downloaded: the tests drive Debian's), then runs every *.test.mjs here, one file at a
-# time; browsers.test.mjs runs the suites in one browser after the other. A skipped test or
-# one left to do fails the run as a failed one does.
+# The page's tests in Chromium, Firefox ESR and WebKit: installs the pinned npm packages (no
+# browser is downloaded: the tests drive Debian's), then runs every *.test.mjs here, one file
+# at a time; browsers.test.mjs runs the suites in one browser after the other (WebKit on a
+# private X server of its own). A skipped test or one left to do fails the run as a failed one
+# does.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -23,10 +24,10 @@ npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
 status=0
-# One file at a time, each in a Node of its own (browsers.test.mjs runs both browsers one after
-# the other); the time limit only ends a run that hangs.
+# One file at a time, each in a Node of its own (browsers.test.mjs runs the three browsers one
+# after the other); the time limit only ends a run that hangs.
 for file in "$@"; do
-  timeout 1800 node --test \
+  timeout 3600 node --test \
     --test-reporter=spec --test-reporter-destination=stdout \
     --test-reporter=tap --test-reporter-destination="$report.$file" \
     "$file" || status=$?
