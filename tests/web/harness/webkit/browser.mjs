@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // WebKit as the suites use a puppeteer Browser: createBrowserContext(), newPage() (in a default
-// context) and close(). Its windows go to a private X server of its own; its driver and
-// browser get a folder of their own for settings and caches, removed at close.
+// context) and close(). One WebDriver session serves all its contexts (windows.mjs), whose
+// windows go to a private X server of its own; its driver and browser get a folder of their
+// own for settings and caches, removed at close.
 import { mkdir, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { WebKitContext } from './context.mjs';
+import { Windows } from './windows.mjs';
 import { startXvfb } from './xvfb.mjs';
 
 export async function launchWebKit({ scriptsOff = false } = {}) {
@@ -28,11 +30,12 @@ export async function launchWebKit({ scriptsOff = false } = {}) {
   env.NO_AT_BRIDGE = '1';
   env.MESA_SHADER_CACHE_DISABLE = 'true';
 
+  const windows = new Windows({ env, scriptsOff });
   const contexts = new Set();
   let defaultContext = null;
   const browser = {
     async createBrowserContext() {
-      const context = new WebKitContext({ env, scriptsOff });
+      const context = new WebKitContext(windows);
       contexts.add(context);
       const close = context.close.bind(context);
       context.close = async () => {
@@ -46,7 +49,8 @@ export async function launchWebKit({ scriptsOff = false } = {}) {
       return defaultContext.newPage();
     },
     async close() {
-      await Promise.all([...contexts].map((context) => context.close()));
+      for (const context of contexts) await context.close();
+      await windows.close();
       await xvfb.stop();
       // The browser's helper processes may still be ending.
       await rm(folder, { recursive: true, force: true, maxRetries: 10 });

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One WebDriver session in WebKit: a WebKitWebDriver of its own (it serves one session at a
-// time) on a free port, driving shell.py, the bare WebKitGTK browser, on the private X server.
-// The session's lines from the browser ("gloamrun-harness {json}", see shell.py) go to
-// `onRecord`; everything else the driver or the browser print is kept for error messages.
+// A WebDriver session in WebKit: a WebKitWebDriver of its own (it serves one session at a time)
+// on a free port, driving shell.py, the bare WebKitGTK browser, on the private X server. The
+// lines from the browser ("gloamrun-harness {json}", see shell.py) go to `onRecord`;
+// everything else the driver or the browser print is kept for error messages.
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 import { createInterface } from 'node:readline';

@@ -5,12 +5,16 @@
 
 WebKitWebDriver starts it (its browserOptions binary) with --automation; every window the
 driver asks for is a GTK window holding nothing but a web view, so the window's size is the
-page's viewport to the pixel. All windows share one ephemeral website data store: storage,
-cache and service workers live and die with this process, which is one browser context of
-the tests.
+page's viewport to the pixel.
+
+Windows belong to browser contexts. The windows of one context share one website data store
+held in memory (storage, cache, cookies, service workers); another context's windows never see
+it, and it goes when the last window of its context closes. Each new window joins the context
+last named by {"context": ID}; the window the session opens with belongs to none.
 
 Each web view answers the test harness through a script message handler of its own,
 `gloamrunHarness`, called from scripts the driver runs in the page:
+  {"context": ID}      the next window the driver opens belongs to context ID;
   {"page": N}          names the view (the harness's page number, put on its console lines);
   {"addScript": SRC}   runs SRC at the start of every later document of this view, in every
                        frame, before the page's own scripts (user scripts obey no page policy);
@@ -44,20 +48,55 @@ def report(page, record):
     print("gloamrun-harness " + json.dumps({"page": page, **record}, ensure_ascii=False), flush=True)
 
 
-class Page:
+class Browser:
+    """The windows, by context, and the context the next window joins."""
+
+    def __init__(self, scripts_off):
+        self.web_context = WebKit2.WebContext.get_default()
+        self.web_context.set_automation_allowed(True)
+        self.web_context.connect("automation-started", self.started)
+        self.settings = WebKit2.Settings()
+        if scripts_off:
+            self.settings.set_enable_javascript(False)
+        self.contexts = {}  # ID -> the open windows of that context
+        self.joining = None
+
+    def started(self, _web_context, session):
+        info = WebKit2.ApplicationInfo()
+        info.set_name(NAME)
+        info.set_version(1, 0, 0)
+        session.set_application_info(info)
+        session.connect("create-web-view", lambda _session, *_detail: self.new_window().view)
+
+    def new_window(self):
+        context = self.joining
+        fellows = self.contexts.setdefault(context, []) if context is not None else []
+        # A view related to a fellow of its context shares that fellow's data store; an
+        # ephemeral view without one gets a new data store of its own.
+        window = Window(self, fellows[0].view if fellows else None)
+        if context is not None:
+            fellows.append(window)
+            window.window.connect("destroy", lambda _w: fellows.remove(window))
+        return window
+
+
+class Window:
     """One window with one web view, and what the harness has told it."""
 
-    def __init__(self, context, settings):
+    def __init__(self, browser, fellow):
+        self.browser = browser
         self.number = None
         self.content = WebKit2.UserContentManager()
         self.content.register_script_message_handler(HANDLER)
         self.content.connect("script-message-received::" + HANDLER, self.received)
-        self.view = WebKit2.WebView(
-            web_context=context,
-            settings=settings,
-            user_content_manager=self.content,
-            is_controlled_by_automation=True,
-        )
+        shared = {"settings": browser.settings, "user_content_manager": self.content}
+        if fellow is None:
+            self.view = WebKit2.WebView(
+                web_context=browser.web_context, is_ephemeral=True, is_controlled_by_automation=True, **shared
+            )
+        else:
+            # (A related view is controlled by automation as its fellow is.)
+            self.view = WebKit2.WebView(related_view=fellow, **shared)
         self.window = Gtk.Window()
         self.window.set_default_size(1024, 768)
         self.window.add(self.view)
@@ -84,7 +123,9 @@ class Page:
 
     def received(self, _content, result):
         message = json.loads(result.get_js_value().to_json(0))
-        if "page" in message:
+        if "context" in message:
+            self.browser.joining = message["context"]
+        elif "page" in message:
             self.number = message["page"]
         elif "addScript" in message:
             self.content.add_script(
@@ -106,27 +147,7 @@ class Page:
 
 def main():
     Gtk.init(sys.argv)
-    data = WebKit2.WebsiteDataManager.new_ephemeral()
-    context = WebKit2.WebContext.new_with_website_data_manager(data)
-    context.set_automation_allowed(True)
-    settings = WebKit2.Settings()
-    if "--scripts-off" in sys.argv:
-        settings.set_enable_javascript(False)
-    pages = []
-
-    def new_page(_session, *_detail):
-        page = Page(context, settings)
-        pages.append(page)
-        return page.view
-
-    def started(_context, session):
-        info = WebKit2.ApplicationInfo()
-        info.set_name(NAME)
-        info.set_version(1, 0, 0)
-        session.set_application_info(info)
-        session.connect("create-web-view", new_page)
-
-    context.connect("automation-started", started)
+    Browser("--scripts-off" in sys.argv)
     Gtk.main()
 
 

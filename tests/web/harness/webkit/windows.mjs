@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows of a WebKit browser's one WebDriver session, opened when the first page is
+// asked for: the window the session opens with stays empty for the browser's own messages,
+// every page is a window of its own. WebDriver acts in one window at a time, so every command
+// goes through run(), one after the other, with its page's window made current (and brought
+// to the front, so that the page acted on is the focused one) first.
+import { setTimeout as sleep } from 'node:timers/promises';
+import { Command, Name } from 'selenium-webdriver/lib/command.js';
+import { WebKitPage } from './page.mjs';
+import { openSession } from './session.mjs';
+
+// Longest a single command may take before the test is told WebKit hangs.
+const COMMAND_LIMIT = 60_000;
+const TELL = 'window.webkit.messageHandlers.gloamrunHarness.postMessage(arguments[0]);';
+
+export class Windows {
+  #options;
+  #session = null;
+  #home = null; // the session's first window
+  #queue = Promise.resolve();
+  #current = null;
+  #pages = new Map(); // number -> page
+  #numbered = 0;
+  #closed = false;
+
+  // options: { env, scriptsOff } for the session's browser.
+  constructor(options) {
+    this.#options = options;
+    this.held = new Set(); // the keys down: WebDriver keeps them for the session
+  }
+
+  #open() {
+    this.#session ??= openSession({
+      ...this.#options,
+      onRecord: (record) => this.#pages.get(record.page)?.receive(record),
+    }).then(async (session) => {
+      this.#home = this.#current = await session.webDriver.getWindowHandle();
+      return session;
+    });
+    return this.#session;
+  }
+
+  // Runs command(webDriver) once every command asked before has ended, in the window `handle`
+  // (brought to the front unless it is the session's first), or wherever WebDriver is (null).
+  run(handle, command, what) {
+    const step = this.#queue.then(async () => {
+      if (this.#closed) throw new Error(`${what}: the browser is closed`);
+      const { webDriver } = await this.#open();
+      if (handle !== null && this.#current !== handle) {
+        await webDriver.switchTo().window(handle);
+        this.#current = handle;
+        if (handle !== this.#home) await webDriver.executeScript(TELL, { front: true });
+      }
+      return command(webDriver);
+    });
+    let timer;
+    const limited = Promise.race([
+      step,
+      new Promise((resolve, reject) => {
+        timer = setTimeout(() => reject(new Error(`WebKit gave no answer to ${what} in ${COMMAND_LIMIT / 1000} s`)), COMMAND_LIMIT);
+      }),
+    ]).finally(() => clearTimeout(timer));
+    this.#queue = limited.catch(() => {});
+    return limited;
+  }
+
+  // A new page of `context`, in a window of its own that joins the browser context `id`.
+  async newPage(context, id) {
+    await this.#open();
+    const handle = await this.run(this.#home, async (webDriver) => {
+      await webDriver.executeScript(TELL, { context: id });
+      await webDriver.switchTo().newWindow('window');
+      return webDriver.getWindowHandle();
+    }, 'a new window');
+    this.#current = handle;
+    const page = new WebKitPage(context, handle, ++this.#numbered);
+    this.#pages.set(page.number, page);
+    await page.tell({ page: page.number });
+    return page;
+  }
+
+  async closePage(page) {
+    if (!this.#pages.has(page.number)) return;
+    this.#pages.delete(page.number);
+    await this.run(page.handle, (webDriver) => webDriver.close(), 'closing a window');
+    this.#current = null;
+  }
+
+  // Lets go of the keys and buttons held down, in the page's window.
+  async release(page) {
+    await this.run(page.handle, (webDriver) => webDriver.execute(new Command(Name.CLEAR_ACTIONS)), 'letting go of the keys');
+    this.held.clear();
+  }
+
+  async close() {
+    if (this.#closed) return;
+    this.#closed = true;
+    const session = await this.#session?.catch(() => null);
+    // A command still waiting for WebKit does not hold up the end.
+    await Promise.race([this.#queue, sleep(5_000)]);
+    await session?.close();
+  }
+}
