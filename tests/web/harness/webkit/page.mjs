@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A page in WebKit with the part of puppeteer's Page that the suites use, over WebDriver:
-// evaluate, waitForFunction, goto and reload (waiting for the load event, as puppeteer's
-// waitUntil 'load'), setViewport, click and tap, keyboard, mouse and touchscreen,
-// evaluateOnNewDocument, on('console' | 'pageerror'), bringToFront and close.
+// evaluate, waitForFunction, goto, reload, goBack and goForward (waiting for the load event,
+// as puppeteer's waitUntil 'load'), setViewport, click and tap, keyboard, mouse and
+// touchscreen, evaluateOnNewDocument, on('console' | 'pageerror'), bringToFront and close.
 //
 // setViewport sets the window's size, which is the viewport's to the pixel (the browser's window
 // holds nothing else). Of its other fields WebKitGTK honours none: isMobile (a desktop WebKit
@@ -130,20 +130,38 @@ export class WebKitPage {
     return null;
   }
 
+  async goBack({ timeout = this.#timeout } = {}) {
+    await this.#navigate((webDriver) => webDriver.navigate().back(), timeout, 'the way back');
+    return null;
+  }
+
+  async goForward({ timeout = this.#timeout } = {}) {
+    await this.#navigate((webDriver) => webDriver.navigate().forward(), timeout, 'the way forward');
+    return null;
+  }
+
   // Starts a navigation (which WebDriver answers at once, see session.mjs) and waits until a
   // new document has loaded: the one left carries a mark of the harness's.
   async #navigate(start, timeout, what) {
     await this.#recording;
     const mark = `${this.number}-${Date.now()}-${Math.random()}`;
-    await this.evaluate((key, value) => Object.defineProperty(document, Symbol.for(key), { value }), MARK, mark);
+    await this.evaluate((key, value) => {
+      Object.defineProperty(document, Symbol.for(key), { value, configurable: true });
+    }, MARK, mark);
     await this.#run(start, 'navigation');
     const end = Date.now() + timeout;
-    for (;;) {
-      const state = await this.evaluate((key) => [document[Symbol.for(key)] ?? null, document.readyState], MARK)
-        .catch((error) => { if (passing(error)) return null; throw error; });
-      if (state && state[0] !== mark && state[1] === 'complete') return;
-      if (Date.now() > end) throw new Error(`Navigation timeout of ${timeout} ms exceeded: waited for ${what}`);
-      await sleep(POLL);
+    for (let state = null, failure = null; ; await sleep(POLL)) {
+      state = await this.evaluate((key) => ({ left: document[Symbol.for(key)] ?? null, ready: document.readyState, url: location.href }), MARK)
+        .catch((error) => {
+          if (!passing(error)) throw error;
+          failure = error;
+          return null;
+        });
+      if (state && state.left !== mark && state.ready === 'complete') return;
+      if (Date.now() > end) {
+        const seen = state ? `${state.url} (${state.left === mark ? 'the document left' : 'a new document'}, ${state.ready})` : `${failure?.name}: ${failure?.message}`;
+        throw new Error(`Navigation timeout of ${timeout} ms exceeded: waited for ${what}, saw ${seen}`);
+      }
     }
   }
 

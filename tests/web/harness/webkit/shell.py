@@ -56,6 +56,10 @@ class Browser:
         self.web_context.set_automation_allowed(True)
         self.web_context.connect("automation-started", self.started)
         self.settings = WebKit2.Settings()
+        # No back-forward cache: WebKit's driver never answers a script that was on its way to
+        # a document as the document went into that cache, so a wait during a navigation would
+        # hang. Going back or forward loads the page again, as after the cache has dropped it.
+        self.settings.set_enable_page_cache(False)
         if scripts_off:
             self.settings.set_enable_javascript(False)
         self.contexts = {}  # ID -> the open windows of that context
