@@ -50,7 +50,10 @@ export class Windows {
       if (handle !== null && this.#current !== handle) {
         await webDriver.switchTo().window(handle);
         this.#current = handle;
-        if (handle !== this.#home) await webDriver.executeScript(TELL, { front: true });
+        // A page between two documents may miss it: it is then fronted at its next command.
+        if (handle !== this.#home) {
+          await webDriver.executeScript(TELL, { front: true }).catch(() => { this.#current = null; });
+        }
       }
       return command(webDriver);
     });
