@@ -7,7 +7,9 @@
 //
 // The description line (Label6) follows the pointer: a button writes its description there,
 // the picture and the bare panel clear it, the labels leave it as it is. It keeps its text
-// while the panel is hidden. A touch counts as the pointer arriving where it lands.
+// while the panel is hidden, and when the panel comes under a pointer that does not move (WebKit
+// then sends a pointermove to the same point). A touch counts as the pointer arriving where it
+// lands.
 import { afterNextPaint } from './after-paint.js';
 
 export class ShopPanel {
@@ -21,8 +23,17 @@ export class ShopPanel {
     this.doneButton = doc.getElementById('BitBtn7');
     this.mainButton = doc.getElementById('BitBtn1');
     this.focusBefore = null;
+    this.pointerAt = null; // where the last pointermove on the page was, or null
+    this.pointerStill = false; // whether that pointermove left the pointer where it was
+    doc.addEventListener('pointermove', (event) => {
+      const at = `${event.pointerId} ${event.clientX} ${event.clientY}`;
+      this.pointerStill = at === this.pointerAt;
+      this.pointerAt = at;
+    }, { capture: true });
     const follow = (event) => this.pointedAt(event.target);
-    this.panel.addEventListener('pointermove', follow);
+    this.panel.addEventListener('pointermove', (event) => {
+      if (!this.pointerStill) follow(event);
+    });
     this.panel.addEventListener('pointerdown', (event) => {
       if (event.pointerType !== 'mouse') follow(event);
     });

@@ -102,11 +102,18 @@ inEachBrowser('A whole game by mouse', (suite) => {
       await tooltipChecks(page);
 
       // Left with "Готово" and opened again: the last description stays until the pointer moves.
+      // The panel comes under the still pointer, and the browser tells the page what is under it
+      // now (a pointerover; WebKit adds a pointermove to the same point): that is no move.
       await page.click('#BitBtn7');
       seen = await look(page);
       assert.equal(seen.shopOpen, false);
       assert.equal(seen.focus, 'BitBtn8');
+      await page.evaluate(() => {
+        window.__overPanel = false;
+        document.getElementById('ShopPanel').addEventListener('pointerover', () => { window.__overPanel = true; }, { once: true });
+      });
       await page.click('#BitBtn8');
+      await page.waitForFunction(() => window.__overPanel);
       assert.equal((await look(page)).description, DONE);
 
       for (const button of Object.keys(OFFERS)) {
