@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page's layout stylesheet from the window descriptions.
 
-Places, sizes, font sizes and the drawing order hold for a viewport at least as wide as the
-window (the desktop window, control for control); below that the page's own narrow layout
-applies. Colours, weights, alignment and glyphs hold for both.
+Places, sizes, font sizes and the drawing order hold for a viewport that the whole window
+fits (the desktop window, control for control); elsewhere the page's own narrow layout
+applies, and on a screen wider than tall its sideways layout over that. Colours, weights,
+alignment and glyphs hold for all.
 """
 from __future__ import annotations
 
@@ -65,7 +66,7 @@ class LayoutWriter:
 
     def stylesheet(self, window: Form, panels: list[Form]) -> str:
         """The window's own box, its controls, and each panel with its controls; the places
-        apply from the window's width on."""
+        apply where the window fits."""
         box = window.root.geometry
         wide = [_rule(f"#{window.root.name}", [f"width: {box.width}px", f"height: {box.height}px"], "  ")]
         every = []
@@ -81,5 +82,6 @@ class LayoutWriter:
 
 
 def wide_media(window: Form) -> str:
-    """The media query of the desktop layout: a viewport at least as wide as the window."""
-    return f"(min-width: {window.root.geometry.width}px)"
+    """The media query of the desktop layout: a viewport that the whole window fits."""
+    box = window.root.geometry
+    return f"(min-width: {box.width}px) and (min-height: {box.height}px)"
