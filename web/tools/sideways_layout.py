@@ -138,7 +138,7 @@ def area_grid(area: Control, form: Form) -> AreaGrid:
 
     # The flexible row is never lower than its text (the automatic minimum of "1fr"): too
     # little room makes the page scroll rather than cut the story off.
-    rows = ["auto"] * flexible + ["1fr"]
+    rows = ["min-content"] * flexible + ["1fr"]
     if button_rows:
         rows.append(f"repeat({button_rows}, minmax(var(--button-row), auto))")
     return AreaGrid(area.name, left_columns + side_columns, rows, cells)
