@@ -16,7 +16,7 @@ from ui_form import Control, Form
 _ALIGNMENT = {"AlignHCenter": "center", "AlignRight": "right"}
 
 
-def _rule(selector: str, declarations: list[str], indent: str = "") -> str:
+def css_rule(selector: str, declarations: list[str], indent: str = "") -> str:
     if not declarations:
         return ""
     body = "".join(f"{indent}  {declaration};\n" for declaration in declarations)
@@ -68,15 +68,15 @@ class LayoutWriter:
         """The window's own box, its controls, and each panel with its controls; the places
         apply where the window fits."""
         box = window.root.geometry
-        wide = [_rule(f"#{window.root.name}", [f"width: {box.width}px", f"height: {box.height}px"], "  ")]
+        wide = [css_rule(f"#{window.root.name}", [f"width: {box.width}px", f"height: {box.height}px"], "  ")]
         every = []
         for controls in [window.controls()] + [[panel.root] + panel.controls() for panel in panels]:
             for order, control in enumerate(controls, start=1):
-                wide.append(_rule(f"#{control.name}", self.placement(control, order), "  "))
-                every.append(_rule(f"#{control.name}", self.appearance(control)))
+                wide.append(css_rule(f"#{control.name}", self.placement(control, order), "  "))
+                every.append(css_rule(f"#{control.name}", self.appearance(control)))
                 if control.glyph:
                     glyph = f'background-image: url("glyphs/{control.glyph}.png")'
-                    every.append(_rule(f"#{control.name}::before", [glyph]))
+                    every.append(css_rule(f"#{control.name}::before", [glyph]))
         header = "/* Made at build time from the window descriptions (window/*.ui): edit those, not this. */\n"
         return header + "".join(every) + f"@media {wide_media(window)} {{\n" + "".join(wide) + "}\n"
 

@@ -22,6 +22,7 @@ from __future__ import annotations
 
 import dataclasses
 
+from page_layout import css_rule
 from page_markup import figure_captions
 from pictures import PICTURES
 from ui_form import Control, Form
@@ -91,50 +92,44 @@ def area_grid(area: Control, form: Form) -> AreaGrid:
     buttons = _tab_ordered([c for c in children if c.kind == "QPushButton"], form.tab_order)
     unplaced = [c.name for c in children if c.kind not in ("QLabel", "QPushButton")]
     if unplaced or len(pictures) > 1:
-        raise SystemExit(f"{area.name}: the sideways layout places labels, one picture and buttons, not {unplaced or 'two pictures'}")
+        what = unplaced or "two pictures"
+        raise SystemExit(f"{area.name}: the sideways layout places labels, one picture and buttons, not {what}")
 
     per_row = 2 if len(buttons) > 3 else 1
     if right and per_row > 1:
-        raise SystemExit(f"{area.name}: the sideways layout puts figures at the right or buttons two by two, not both")
+        raise SystemExit(f"{area.name}: the sideways layout has figures at the right or buttons two by two, not both")
     left_columns = ["max-content", FLEXIBLE] if left else [FLEXIBLE]
     side_columns = ["max-content", FLEXIBLE] if right else [FLEXIBLE] * per_row
 
-    # The flexible row: the last text's at the right, and the picture's first at the left.
-    figure_rows = max(len(left), len(right))
-    flexible = max(figure_rows, len(right) + len(texts) - 1, len(left))
+    # The flexible row: the last text's at the right, and the first of the picture at the left.
+    flexible = max(len(left), len(right), len(right) + len(texts) - 1)
     button_rows = -(-len(buttons) // per_row)
-    cells = [["."] * (len(left_columns) + len(side_columns)) for _ in range(flexible + 1 + button_rows)]
+    side = len(left_columns)
+    end = side + len(side_columns)
+    cells = [["."] * end for _ in range(flexible + 1 + button_rows)]
 
-    def put(name: str, rows: range, columns: range) -> None:
-        for row in rows:
-            for column in columns:
-                cells[row][column] = name
+    # Names the cells from row `top` to `bottom` and from column `first` to `last` (the
+    # second of each excluded).
+    def put(name: str, top: int, bottom: int, first: int, last: int) -> None:
+        for row in range(top, bottom):
+            cells[row][first:last] = [name] * (last - first)
 
-    def put_figures(column_figures: list[Figure], first_column: int) -> None:
+    for first, column_figures in ((0, left), (side, right)):
         for row, figure in enumerate(column_figures):
             if len(figure.names) == 2:
-                put(figure.names[0], range(row, row + 1), range(first_column, first_column + 1))
-                put(figure.names[1], range(row, row + 1), range(first_column + 1, first_column + 2))
+                put(figure.names[0], row, row + 1, first, first + 1)
+                put(figure.names[1], row, row + 1, first + 1, first + 2)
             else:
-                put(figure.names[0], range(row, row + 1), range(first_column, first_column + 2))
-
-    side = len(left_columns)
-    every_side_column = range(side, side + len(side_columns))
-    put_figures(left, 0)
-    put_figures(right, side)
+                put(figure.names[0], row, row + 1, first, first + 2)
     for picture in pictures:
-        put(picture.name, range(len(left), len(cells)), range(0, side))
+        put(picture.name, len(left), len(cells), 0, side)
     for index, text in enumerate(texts):
         row = len(right) + index
-        last = index == len(texts) - 1
-        put(text.name, range(row, flexible + 1 if last else row + 1), every_side_column)
+        put(text.name, row, flexible + 1 if index == len(texts) - 1 else row + 1, side, end)
     for index, button in enumerate(buttons):
         row = flexible + 1 + index // per_row
-        if per_row == 1:
-            put(button.name, range(row, row + 1), every_side_column)
-        else:
-            column = side + index % per_row
-            put(button.name, range(row, row + 1), range(column, column + 1))
+        column = side + index % per_row
+        put(button.name, row, row + 1, column, column + 1 if per_row > 1 else end)
 
     # The flexible row is never lower than its text (the automatic minimum of "1fr"): too
     # little room makes the page scroll rather than cut the story off.
@@ -142,11 +137,6 @@ def area_grid(area: Control, form: Form) -> AreaGrid:
     if button_rows:
         rows.append(f"repeat({button_rows}, minmax(var(--button-row), auto))")
     return AreaGrid(area.name, left_columns + side_columns, rows, cells)
-
-
-def _rule(selector: str, declarations: list[str]) -> str:
-    body = "".join(f"  {declaration};\n" for declaration in declarations)
-    return f"{selector} {{\n{body}}}\n"
 
 
 def areas(window: Form, panels: list[Form]) -> list[tuple[Control, Form]]:
@@ -159,10 +149,10 @@ def sideways_stylesheet(window: Form, panels: list[Form]) -> str:
     """Each area's grid, each control's place in it, and how each picture fills its place."""
     parts = ["/* Made at build time from the window descriptions (window/*.ui): edit those, not this. */\n"]
     for area, form in areas(window, panels):
-        parts.append(_rule(f"#{area.name}", area_grid(area, form).declarations()))
+        parts.append(css_rule(f"#{area.name}", area_grid(area, form).declarations()))
         for control in area.children:
             declarations = [f"grid-area: {control.name}"]
             if control.is_picture:
                 declarations += [f"object-fit: {_PICTURE_FIT[PICTURES[control.name].scaled]}", "object-position: left top"]
-            parts.append(_rule(f"#{control.name}", declarations))
+            parts.append(css_rule(f"#{control.name}", declarations))
     return "".join(parts)
