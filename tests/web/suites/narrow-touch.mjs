@@ -9,9 +9,8 @@ import { test } from 'node:test';
 import { PHONE, look, openGame } from '../harness/game-page.mjs';
 import { layoutOf } from '../harness/layouts.mjs';
 import { narrowBreaches, sidewaysBreaches } from '../harness/narrow-rules.mjs';
-import { HINTS } from '../harness/pointer.mjs';
-import { BY_TOUCH, playUntil, tapOn } from '../harness/player.mjs';
-import { OFFERS, Referee } from '../harness/referee.mjs';
+import { BY_TOUCH, buyEachByTouch, playUntil, tapOn } from '../harness/player.mjs';
+import { Referee } from '../harness/referee.mjs';
 import { inEachBrowser } from '../harness/site.mjs';
 import { mainWindow } from '../harness/ui-form.mjs';
 
@@ -46,18 +45,7 @@ inEachBrowser('A phone held upright', (suite) => {
       let seen = await look(page);
       assert.ok(seen.shopOpen, 'a tap on the shop button did not open the shop');
       assert.deepEqual(await narrowBreaches(page), [], 'in the shop');
-      for (const button of Object.keys(OFFERS)) {
-        const before = await look(page);
-        await tapOn(page, `#${button}`);
-        const after = await look(page);
-        assert.deepEqual(referee.buy(button, before, after), []);
-        // A touch points at the button as the mouse does: its description shows.
-        assert.equal(after.description, HINTS[button].slice(0, -1));
-        if (after.box) {
-          assert.deepEqual(await narrowBreaches(page), [], 'with a box open');
-          await tapOn(page, '#MessageOk');
-        }
-      }
+      await buyEachByTouch(page, referee, async (when) => assert.deepEqual(await narrowBreaches(page), [], when));
       await tapOn(page, '#BitBtn9');
       seen = await look(page);
       assert.ok(seen.box, 'a tap on the inventory button showed no box');

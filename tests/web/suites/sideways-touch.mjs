@@ -12,9 +12,8 @@ import { axeViolations } from '../harness/axe.mjs';
 import { look, openGame } from '../harness/game-page.mjs';
 import { layoutOf } from '../harness/layouts.mjs';
 import { narrowBreaches, sidewaysBreaches } from '../harness/narrow-rules.mjs';
-import { HINTS } from '../harness/pointer.mjs';
-import { BY_TOUCH, playUntil, tapOn } from '../harness/player.mjs';
-import { OFFERS, Referee } from '../harness/referee.mjs';
+import { BY_TOUCH, buyEachByTouch, playUntil, tapOn } from '../harness/player.mjs';
+import { Referee } from '../harness/referee.mjs';
 import { inEachBrowser } from '../harness/site.mjs';
 import { longestStories } from '../harness/story.mjs';
 import { mainWindow } from '../harness/ui-form.mjs';
@@ -101,15 +100,7 @@ inEachBrowser('A phone held sideways', (suite) => {
         assert.ok((await look(page)).shopOpen, 'a tap on the shop button did not open the shop');
         await assertInView(page, 'in the shop');
         await turnAndBack(page, viewport, 'in the shop');
-        for (const button of Object.keys(OFFERS)) {
-          const before = await look(page);
-          await tapOn(page, `#${button}`);
-          const after = await look(page);
-          assert.deepEqual(referee.buy(button, before, after), []);
-          assert.equal(after.description, HINTS[button].slice(0, -1));
-          assert.deepEqual(await sidewaysBreaches(page), [], `after a tap on ${button}`);
-          if (after.box) await tapOn(page, '#MessageOk');
-        }
+        await buyEachByTouch(page, referee, async (when) => assert.deepEqual(await sidewaysBreaches(page), [], when));
         await tapOn(page, '#BitBtn9');
         assert.ok((await look(page)).box, 'a tap on the inventory button showed no box');
         await assertInView(page, 'with the inventory open');
