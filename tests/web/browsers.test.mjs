@@ -10,6 +10,7 @@ import './suites/wide-layout.mjs';
 import './suites/keyboard-game.mjs';
 import './suites/mouse-game.mjs';
 import './suites/narrow-touch.mjs';
+import './suites/sideways-touch.mjs';
 import './suites/accessibility.mjs';
 import './suites/offline.mjs';
 import './suites/serving.mjs';

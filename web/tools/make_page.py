@@ -4,12 +4,16 @@
 stylesheets and the window descriptions.
 
     make_page.py --template HTML --window UI [--panel UI...] --pictures DIR --font TTF
-                 [--stylesheet CSS...] [--module-preload JS...] --out DIR
+                 [--stylesheet CSS...] [--sideways-stylesheet CSS] [--module-preload JS...]
+                 --out DIR
 
 TTF: the face the descriptions' fonts are drawn in, for its line height.
 
 OUT/index.html is the template filled in; OUT/gloamrun.css the given stylesheets followed by
-the layout made from the descriptions (one file, as the page's first paint waits for it).
+the layout made from the descriptions (one file, as the page's first paint waits for it);
+OUT/sideways.css the sideways stylesheet followed by the sideways layout's places made from
+the descriptions, the whole for screens wider than tall (the page links it where the narrow
+layout applies).
 
 The template's placeholders, each alone on its line (its indentation is kept):
     {{window-controls}}  the controls of the window, inside the element of the window
@@ -21,7 +25,8 @@ The template's placeholders, each alone on its line (its indentation is kept):
     {{module-preloads}}  a modulepreload link for each JS given, so that the browser fetches
                          the modules that main.js imports beside it rather than after it
 and anywhere in a line: {{title}} (the window's caption), {{narrow-media}} (the media query
-under which the page's own narrow layout applies).
+under which the page's own layouts apply, the narrow one and, on a screen wider than tall, the
+sideways one over it: wherever the whole window does not fit).
 """
 from __future__ import annotations
 
@@ -31,6 +36,7 @@ import re
 from font_metrics import LineHeights
 from page_layout import LayoutWriter, wide_media
 from page_markup import MarkupWriter
+from sideways_layout import sideways_stylesheet
 from ui_form import read_form
 
 
@@ -49,6 +55,7 @@ def main() -> None:
     parser.add_argument("--pictures", required=True)
     parser.add_argument("--font", required=True)
     parser.add_argument("--stylesheet", action="append", default=[])
+    parser.add_argument("--sideways-stylesheet")
     parser.add_argument("--module-preload", action="append", default=[])
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
@@ -87,6 +94,11 @@ def main() -> None:
             with open(path, encoding="utf-8") as source:
                 stream.write(source.read())
         stream.write(LayoutWriter(args.pictures, LineHeights(args.font)).stylesheet(window, panels))
+    if args.sideways_stylesheet:
+        with open(args.sideways_stylesheet, encoding="utf-8") as source:
+            sideways = source.read()
+        with open(f"{args.out}/sideways.css", "w", encoding="utf-8") as stream:
+            stream.write(f"@media (orientation: landscape) {{\n{sideways}{sideways_stylesheet(window, panels)}}}\n")
 
 
 if __name__ == "__main__":
