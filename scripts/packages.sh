@@ -39,7 +39,7 @@ TEST_PACKAGES=(
   # hardening-check on the game; diffoscope shows how two builds of the package differ.
   devscripts diffoscope
   # The screen reader tests: Orca, its buses, and keys sent as a player's; for the web
-  # page's, the browser and the speech server that Orca speaks to.
+  # page's, the speech server that Orca speaks to and both browsers below.
   orca at-spi2-core dbus-daemon xdotool python3 speech-dispatcher
   # The page's tests (tests/web): the two browsers they drive, and Node for the harness.
   chromium firefox-esr nodejs

@@ -29,9 +29,19 @@ function breaches({ column, overlays, whole }) {
   if (whole.length > 0 && document.documentElement.scrollHeight > height) {
     found.push(`the page scrolls down: ${document.documentElement.scrollHeight} in ${height}`);
   }
+  // Inside an element of a pixel or less that clips what overflows it (a part out of sight
+  // but still there for screen readers), an element is not drawn, whatever its own box.
+  const clippedAway = (e) => {
+    for (let outer = e.parentElement; outer !== null; outer = outer.parentElement) {
+      const r = outer.getBoundingClientRect();
+      if ((r.width <= 1 || r.height <= 1) && getComputedStyle(outer).overflow !== 'visible') return true;
+    }
+    return false;
+  };
   const drawn = (e) => {
     const r = e.getBoundingClientRect();
-    return r.width > 1 && r.height > 1 && e.closest('[hidden]') === null && getComputedStyle(e).visibility !== 'hidden';
+    return r.width > 1 && r.height > 1 && e.closest('[hidden]') === null && getComputedStyle(e).visibility !== 'hidden' &&
+      !clippedAway(e);
   };
   const name = (e) => e.id || `${e.tagName.toLowerCase()} in ${e.closest('[id]')?.id}`;
   const outside = (r, tall) => r.left < -0.5 || r.right > width + 0.5 || (tall && (r.top < -0.5 || r.bottom > height + 0.5));
