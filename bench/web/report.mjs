@@ -78,7 +78,7 @@ const PHASES = [
   ['fontEnd', 'the face received'],
   ['fontLoaded', 'the face loaded (document.fonts)'],
   ['textPainted', 'all first-view text painted in the face'],
-  ['pictureEnd', 'title.jpg received'],
+  ['pictureEnd', 'the title picture received'],
   ['picturePainted', 'title picture painted'],
   ['paint', 'first complete paint'],
   ['mainEnd', 'main.js received'],
