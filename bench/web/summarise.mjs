@@ -20,8 +20,9 @@ const OWN_MODULES = /^\/(?!gloamrun\.js$|startup-check\.js$)[^/]+\.js$/;
 const finite = (values) => values.filter((value) => Number.isFinite(value));
 const latest = (values) => (finite(values).length ? Math.max(...finite(values)) : NaN);
 
-function fromServiceWorker(response) {
-  return response.serviceWorkerScript || response.referer.endsWith('/sw.js');
+// The worker's address may carry its version ("/sw.js?v=...").
+export function fromServiceWorker(response) {
+  return response.serviceWorkerScript || /\/sw\.js(\?|$)/.test(response.referer);
 }
 
 function bytes(marks, responses, paint, started) {
