@@ -29,6 +29,9 @@ const TYPES = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
+// Fetched from a page of the site, empties the browser's HTTP cache of it.
+export const CLEAR_CACHE = 'clear-http-cache';
+
 // root: the folder served; base: the site's folder it appears under ("/" or "/games/x/");
 // lastModified: send Last-Modified and answer If-Modified-Since.
 export async function serve(root, { base = '/', lastModified = false } = {}) {
@@ -52,6 +55,13 @@ export async function serve(root, { base = '/', lastModified = false } = {}) {
       response.end('not found');
     };
     if (!path.startsWith(base)) return notFound();
+    if (path === `${base}${CLEAR_CACHE}`) {
+      // As a host may, to empty the browser's HTTP cache of the site (not the page's own
+      // caches): then only those can answer for a file the server no longer has.
+      answer(204);
+      response.writeHead(204, { 'clear-site-data': '"cache"' });
+      return response.end();
+    }
     let file = normalize(join(root, path.slice(base.length)));
     if (file !== root && !file.startsWith(root + sep)) return notFound();
     try {

@@ -18,7 +18,7 @@ import { fileURLToPath } from 'node:url';
 import { gameLoaded, look, openGame } from '../harness/game-page.mjs';
 import { BY_MOUSE, playUntil } from '../harness/player.mjs';
 import { Referee } from '../harness/referee.mjs';
-import { serve } from '../harness/server.mjs';
+import { CLEAR_CACHE, serve } from '../harness/server.mjs';
 import { inEachBrowser, pageDir, publishedFiles, stageDir } from '../harness/site.mjs';
 
 const ROOT = fileURLToPath(new URL('../../../', import.meta.url));
@@ -53,11 +53,13 @@ function putInPlace(build, site) {
   }
 }
 
-// Runs in the page: every file it has loaded (its address), and the bytes' SHA-256 of each as
-// the page gets it now (through its service worker).
-async function filesLoaded() {
+// Runs in the page: every file it has loaded (its address; the test's emptying of the HTTP
+// cache left out), and the bytes' SHA-256 of each as the page gets it now (through its
+// service worker).
+async function filesLoaded(clearCache) {
+  const folder = new URL('./', location.href).href;
   const addresses = [...new Set(performance.getEntriesByType('resource').map((entry) => entry.name))]
-    .filter((address) => address.startsWith(new URL('./', location.href).href));
+    .filter((address) => address.startsWith(folder) && address !== folder + clearCache);
   const hex = (buffer) => [...new Uint8Array(buffer)].map((b) => b.toString(16).padStart(2, '0')).join('');
   return Promise.all(addresses.map(async (address) => {
     const response = await fetch(address);
@@ -80,11 +82,15 @@ function strangers(loaded, build) {
   });
 }
 
-// Runs in the page: waits until the worker of a newer build has installed, and waits for the
-// pages of this one to go.
-function waitingWorker() {
+// Runs in the page: waits until the worker that this page names (of its build) has installed.
+function ownWorkerInstalled() {
+  const address = new URL(document.querySelector('meta[name="gloamrun-service-worker"]').content, document.baseURI).href;
   return new Promise((resolve) => {
-    const look = async () => ((await navigator.serviceWorker.getRegistration())?.waiting ? resolve() : setTimeout(look, 50));
+    const look = async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      if ([registration?.waiting, registration?.active].some((worker) => worker?.scriptURL === address)) resolve();
+      else setTimeout(look, 50);
+    };
     look();
   });
 }
@@ -115,14 +121,14 @@ inEachBrowser('Updates', (suite) => {
     const { page, errors, close } = await openGame(suite.browser, server.url);
     try {
       await controlled(page);
-      assert.deepEqual(strangers(await page.evaluate(filesLoaded), pageDir()), [], 'the first visit ran build 1');
+      assert.deepEqual(strangers(await page.evaluate(filesLoaded, CLEAR_CACHE), pageDir()), [], 'the first visit ran build 1');
       const visited = server.answers.length;
       putInPlace(second, root);
       await page.reload({ waitUntil: 'load' });
       await gameLoaded(page);
       assert.equal(await page.evaluate(() => globalThis.gloamrunBuild), 2, 'the reloaded page ran build 1\'s main.js');
       await playUntil(page, new Referee(), BY_MOUSE, { money: null, most: 6 });
-      assert.deepEqual(strangers(await page.evaluate(filesLoaded), second), []);
+      assert.deepEqual(strangers(await page.evaluate(filesLoaded, CLEAR_CACHE), second), []);
       t.diagnostic(`asked of the server after the update: ${server.answers.slice(visited).map((a) => `${a.path}${a.search} ${a.status}`).join(', ')}`);
       assert.deepEqual(errors, []);
     } finally {
@@ -136,29 +142,42 @@ inEachBrowser('Updates', (suite) => {
     const open = await openGame(suite.browser, server.url);
     try {
       await controlled(open.page);
+      // Nothing of build 1 left in the browser's HTTP cache: only the page's own caches have it.
+      await open.page.evaluate((address) => fetch(address).then(() => undefined), CLEAR_CACHE);
+      const before = server.answers.length;
       putInPlace(second, root);
       // Another visit in the same browser brings build 2, and the worker of build 2 with it.
       const other = await open.context.newPage();
       await other.goto(server.url, { waitUntil: 'load' });
       await gameLoaded(other);
       assert.equal(await other.evaluate(() => globalThis.gloamrunBuild), 2);
-      await other.evaluate(waitingWorker);
+      await other.evaluate(ownWorkerInstalled);
 
       await open.page.bringToFront();
       await playUntil(open.page, new Referee(), BY_MOUSE);
       await open.page.click('#BitBtn8');
       assert.ok((await look(open.page)).shopOpen, 'the shop did not open');
       // Every picture and glyph shown, drawn.
-      await open.page.waitForFunction(() => [...document.querySelectorAll('img.picture')].every((img) => img.complete && img.naturalWidth > 0));
+      await open.page.waitForFunction(() => [...document.querySelectorAll('img.picture')].every((img) => img.complete && img.naturalWidth > 0))
+        .catch(() => assert.fail('a picture was not drawn: its build\'s file did not come'));
       const glyphs = await open.page.evaluate(() => [...document.querySelectorAll('#ShopPanel .glyph')]
         .filter((button) => !button.hidden)
         .map((button) => getComputedStyle(button, '::before').backgroundImage));
       assert.ok(glyphs.some((image) => image.includes('chest-yellow.png')), glyphs.join(', '));
       await open.page.evaluate((images) => Promise.all(images.map((image) => fetch(/url\("?([^")]*)"?\)/.exec(image)[1]))), glyphs);
-      const loaded = await open.page.evaluate(filesLoaded);
+      const loaded = await open.page.evaluate(filesLoaded, CLEAR_CACHE);
       assert.ok(loaded.some(({ address }) => /^pictures\/shop-\d+\.webp\?/.test(address)), 'the shop\'s picture was not loaded');
       assert.ok(loaded.some(({ address }) => address.startsWith('glyphs/chest-yellow.png?')), 'the inventory\'s glyph was not loaded');
       assert.deepEqual(strangers(loaded, pageDir()), []);
+      // The server, which has build 2 only, was never asked for a file of build 1 that build 2
+      // changed (it would have answered with build 2's bytes).
+      const changed = loaded.map(({ address }) => address).filter((address) => {
+        const [name, query] = address.split('?');
+        return new URLSearchParams(query).get('v') !== sha(readFileSync(join(second, name))).slice(0, 16);
+      });
+      assert.ok(changed.some((address) => address.startsWith('pictures/shop-')), `build 2 changed ${changed.join(', ')}`);
+      const asked = server.answers.slice(before).map(({ path, search }) => `${path.slice(1)}${search}`);
+      assert.deepEqual(asked.filter((address) => changed.includes(address)), []);
       assert.equal(await open.page.evaluate(() => globalThis.gloamrunBuild), undefined);
       assert.deepEqual(open.errors, []);
     } finally {
