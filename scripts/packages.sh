@@ -22,11 +22,12 @@ WINDOWS_PACKAGES=(
 )
 # The browser edition: the game logic compiled to WebAssembly, its tests run under Node.
 # (emscripten's optimiser runs on Node too.) The page's build cuts its face out of Liberation
-# Sans with fonttools (WOFF2 needs brotli) and writes its HTML with python3; scripts/web.sh
-# serves it with python3's http.server.
+# Sans with fonttools (WOFF2 needs brotli), writes its HTML with python3, bundles its modules
+# and minifies its inline styles and scripts with esbuild and makes its WebP pictures with
+# webp's cwebp; scripts/web.sh serves it with python3's http.server.
 WEB_PACKAGES=(
   cmake emscripten nodejs libgtest-dev libgmock-dev libpcg-cpp-dev
-  python3 fonttools python3-brotli fonts-liberation2
+  python3 fonttools python3-brotli fonts-liberation2 esbuild webp
 )
 TEST_PACKAGES=(
   "${BUILD_PACKAGES[@]}"

@@ -17,6 +17,7 @@ import './suites/serving.mjs';
 import './suites/policy.mjs';
 import './suites/faults.mjs';
 import './suites/early-presses.mjs';
+import './suites/updates.mjs';
 
 for (const kind of BROWSERS) {
   describe(kind.name, () => {

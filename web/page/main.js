@@ -33,17 +33,17 @@ function start(doc) {
   });
   watchPictures(doc, () => showFault(doc, 'FaultPicture'));
 
-  game.then(
-    (loaded) => {
+  // A game that fails to load or to start leaves the sentence, not a dead window.
+  game
+    .then((loaded) => {
       loaded.start(view);
       shop.showOffers(loaded.offers());
       presses.ready(new GameForm(doc, { game: loaded, view, announcer }));
-    },
-    (error) => {
+    })
+    .catch((error) => {
       console.error(error);
       showFault(doc, 'FaultLoad', { stopsGame: true });
-    },
-  );
+    });
   keepForOffline();
 }
 

@@ -35,10 +35,8 @@ export class PlayerInput {
     doc.addEventListener('keydown', (event) => this.keyDown(event), { capture: true });
     doc.addEventListener('keyup', (event) => this.keyUp(event), { capture: true });
 
-    // early-input.js, loaded beside the modules, may come before this or after it.
-    const view = doc.defaultView ?? {};
-    const kept = view.gloamrunKeptInput?.() ?? [];
-    view.gloamrunInputStarted = true;
+    // early-input.js, in the page's head, has kept what came before.
+    const kept = doc.defaultView?.gloamrunKeptInput?.() ?? [];
     for (const event of kept) {
       const replayed = { ...event, preventDefault() {} };
       if (event.type === 'click') click(doc.getElementById(event.id));

@@ -30,12 +30,14 @@ class LayoutWriter:
         self.line_heights = line_heights
 
     def placement(self, control: Control, drawing_order: int) -> list[str]:
-        """Where the control stands in its parent, and its size, as on the desktop."""
+        """Where the control stands in its parent, and its size, as on the desktop. (Positioned
+        by its own rule too, as a picture's image is not a child of the area's element.)"""
         box = control.geometry
+        declarations = ["position: absolute"]
         if control.fit_text and control.right_edge is not None:
-            declarations = [f"right: {control.parent.geometry.width - control.right_edge}px"]
+            declarations.append(f"right: {control.parent.geometry.width - control.right_edge}px")
         else:
-            declarations = [f"left: {box.x}px"]
+            declarations.append(f"left: {box.x}px")
         declarations.append(f"top: {box.y}px")
         width, height = box.width, box.height
         if control.is_picture and PICTURES[control.name].scaled:
