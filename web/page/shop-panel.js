@@ -65,6 +65,11 @@ export class ShopPanel {
     });
   }
 
+  // Where the focus goes when the shop closes (if that control is still shown then).
+  returnFocusTo(control) {
+    this.focusBefore = control;
+  }
+
   close() {
     if (!this.isOpen) return;
     this.tooltips.reset();
