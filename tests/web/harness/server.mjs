@@ -8,7 +8,7 @@
 import { createReadStream } from 'node:fs';
 import { stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
-import { extname, join, normalize, sep } from 'node:path';
+import { basename, extname, join, normalize, sep } from 'node:path';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -26,8 +26,9 @@ const TYPES = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-// root: the folder served; base: the site's folder it appears under ("/" or "/games/x/").
-export async function serve(root, { base = '/' } = {}) {
+// root: the folder served; base: the site's folder it appears under ("/" or "/games/x/");
+// files: names (a path's last part) answered with another file than the folder's.
+export async function serve(root, { base = '/', files = {} } = {}) {
   const faults = new Map(); // file name -> 'missing' | 'cut' | 'held'
   const held = new Map(); // file name -> the answers waiting for release(name)
   const requests = [];
@@ -43,6 +44,7 @@ export async function serve(root, { base = '/' } = {}) {
     if (!path.startsWith(base)) return notFound();
     let file = normalize(join(root, path.slice(base.length)));
     if (file !== root && !file.startsWith(root + sep)) return notFound();
+    if (Object.hasOwn(files, basename(file))) file = files[basename(file)];
     const [faulty, fault] = [...faults].find(([name]) => file.endsWith(sep + name)) ?? [];
     if (fault === 'held') {
       await new Promise((resume) => held.set(faulty, [...(held.get(faulty) ?? []), resume]));
