@@ -25,3 +25,6 @@ export const pinSeed = (page, seed) => page.evaluate((s) => window.gloamrunHooks
 
 // Sets the money as a win would, both money labels showing it.
 export const setMoney = (page, money) => page.evaluate((m) => window.gloamrunHooks.setMoney(m), money);
+
+// The whole game state, the pending encounter's figures too, which the page does not show.
+export const gameState = (page) => page.evaluate(() => window.gloamrunHooks.state());

@@ -1,54 +1,53 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game kept for its tab: a reload brings back everything the window showed, and the next
-// press then acts as it would have without the reload (chance pinned through the test hooks);
-// a box is not brought back; bad kept data starts a new game with one console line; storage
-// that the browser refuses leaves a game that plays without being kept; another tab, or a page
-// of another folder of the site, has a game of its own; the restored story is spoken once, and
-// a press made while the reloaded page is still coming acts on the restored game.
+// The game kept for its tab: a reload brings back everything the window showed and the whole
+// game state, and the next press then acts as it would have without the reload (chance pinned
+// through the test hooks); a box is not brought back; the restored story is spoken once; a
+// press made while the reloaded page is still coming acts on the restored game; another tab
+// has a game of its own.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { installFakeTimers, fireAllTimers } from '../harness/fake-timers.mjs';
+import { fireAllTimers, installFakeTimers } from '../harness/fake-timers.mjs';
 import { gameLoaded, look, openGame, WIDE } from '../harness/game-page.mjs';
-import { hookedFiles, pinSeed, setMoney } from '../harness/hooks.mjs';
-import {
-  editGame, gameLines, isWarning, pressUntil, readKept, reloadGame, setLine, writeKept,
-} from '../harness/kept-game.mjs';
+import { gameState, hookedFiles, pinSeed, setMoney } from '../harness/hooks.mjs';
+import { pressUntil, readKept, reloadGame, writeKept } from '../harness/kept-game.mjs';
 import { recordLiveRegions, takeSpoken } from '../harness/live-regions.mjs';
-import { BY_MOUSE, byKeyboard, playUntil } from '../harness/player.mjs';
 import { pendingOf, Referee } from '../harness/referee.mjs';
 import { serve } from '../harness/server.mjs';
 import { inEachBrowser, pageDir } from '../harness/site.mjs';
 
-const METS_SOMEONE = (s) => s.b2 === 'Пропустить';
-
-// Someone met, nothing waiting, and the purse filled: the shop can be opened.
-async function richInTheStreet(page) {
-  await pressUntil(page, (s) => METS_SOMEONE(s) && pendingOf(s) === 'none', 'a street after someone');
-  await setMoney(page, 20000);
+// Someone met, nothing waiting, and money in the purse, so that a win or a loss after the
+// reload shows in the figures (and the shop can be opened).
+async function withMoney(page, money) {
+  await pressUntil(page, (s) => s.b2 === 'Пропустить' && pendingOf(s) === 'none', 'a street after someone');
+  await setMoney(page, money);
 }
+const reachWithMoney = (wanted, what) => async (page) => {
+  await withMoney(page, 3000);
+  await pressUntil(page, (s) => pendingOf(s) === wanted, what);
+};
 
 // Situations in which the tab is reloaded: how to reach each, and the press made next.
 const SITUATIONS = [
   {
     name: 'a victim waiting',
-    reach: (page) => pressUntil(page, (s) => pendingOf(s) === 'victim', 'a victim'),
+    reach: reachWithMoney('victim', 'a victim'),
     next: (page) => page.click('#BitBtn1'),
   },
   {
     name: 'an enemy waiting, passed by with Enter',
-    reach: (page) => pressUntil(page, (s) => pendingOf(s) === 'enemy', 'an enemy'),
+    reach: reachWithMoney('enemy', 'an enemy'),
     next: (page) => page.keyboard.press('Enter'),
   },
   {
     name: 'an enemy that spotted the player, fought with Space',
-    reach: (page) => pressUntil(page, (s) => pendingOf(s) === 'spotted', 'being spotted'),
+    reach: reachWithMoney('spotted', 'being spotted'),
     next: (page) => page.keyboard.press(' '),
   },
   {
     name: 'the shop open after a purchase, the next bought by keyboard',
     reach: async (page) => {
-      await richInTheStreet(page);
+      await withMoney(page, 20000);
       await page.click('#BitBtn8');
       await page.click('#BitBtn3');
     },
@@ -60,7 +59,7 @@ const SITUATIONS = [
   {
     name: 'a purchase made and the shop closed',
     reach: async (page) => {
-      await richInTheStreet(page);
+      await withMoney(page, 20000);
       await page.click('#BitBtn8');
       await page.click('#BitBtn5');
       await page.click('#BitBtn7');
@@ -84,6 +83,7 @@ inEachBrowser('The game kept for its tab', (suite) => {
       try {
         await reach(page);
         const before = await look(page);
+        const state = await gameState(page);
         const kept = await readKept(page);
         assert.ok(kept, 'nothing kept');
         await pinSeed(page, 4242);
@@ -94,6 +94,7 @@ inEachBrowser('The game kept for its tab', (suite) => {
         await writeKept(page, kept);
         await reloadGame(page);
         assert.deepEqual(await look(page), before);
+        assert.deepEqual(await gameState(page), state);
         await pinSeed(page, 4242);
         await next(page);
         assert.deepEqual(await look(page), withoutReload);
