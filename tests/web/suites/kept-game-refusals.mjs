@@ -63,6 +63,19 @@ const REFUSED_STORAGE = [
       };
     },
   },
+  {
+    // What was kept before must not come back, older than the game.
+    name: 'writes over the quota once the game has begun',
+    refuse: () => {
+      const setItem = Storage.prototype.setItem;
+      let writes = 0;
+      Storage.prototype.setItem = function limitedSetItem(...args) {
+        writes += 1;
+        if (writes > 2) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        return setItem.apply(this, args);
+      };
+    },
+  },
 ];
 
 inEachBrowser('The kept game refused', (suite) => {
