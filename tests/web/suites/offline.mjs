@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Installable and offline: a web app manifest with the game's name, icons and colours, and a
 // service worker that keeps the page's files, so that a second visit plays with the server
-// gone. Nothing else is kept: no storage, no cookies, no cached game; and a second tab plays
-// a game of its own.
+// gone. Nothing else is kept but the game of the tab, under the page's own key in the tab's
+// sessionStorage: no other storage, no cookies, no game among the files; and a second tab
+// plays a game of its own.
 import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
 import { relative } from 'node:path';
@@ -55,7 +56,7 @@ inEachBrowser('Offline and installable', (suite) => {
     }
   });
 
-  test('a second visit plays with the network gone, and only files are kept', async () => {
+  test('a second visit plays with the network gone, and only files and the tab\'s game are kept', async () => {
     const server = await serve(pageDir(), { base: '/offline/' });
     const { page, context, close } = await openGame(suite.browser, server.url);
     try {
@@ -75,7 +76,7 @@ inEachBrowser('Offline and installable', (suite) => {
         return {
           urls,
           local: localStorage.length,
-          session: sessionStorage.length,
+          session: Object.keys(sessionStorage),
           cookies: document.cookie,
           databases: indexedDB.databases ? (await indexedDB.databases()).length : 0,
         };
@@ -84,7 +85,8 @@ inEachBrowser('Offline and installable', (suite) => {
       const strays = kept.urls.map((url) => new URL(url).pathname.replace('/offline/', '')).filter((f) => !files.has(f));
       assert.deepEqual(strays, [], 'kept besides the page\'s files');
       assert.ok(kept.urls.length >= 10, `only ${kept.urls.length} files kept`);
-      assert.deepEqual({ ...kept, urls: [] }, { urls: [], local: 0, session: 0, cookies: '', databases: 0 });
+      const tabGame = ['gloamrun /offline/'];
+      assert.deepEqual({ ...kept, urls: [] }, { urls: [], local: 0, session: tabGame, cookies: '', databases: 0 });
       assert.deepEqual(errors, []);
     } finally {
       await close();
