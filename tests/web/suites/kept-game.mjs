@@ -3,8 +3,8 @@
 // The game kept for its tab: a reload brings back everything the window showed and the whole
 // game state, and the next press then acts as it would have without the reload (chance pinned
 // through the test hooks); a box is not brought back; the restored story is spoken once; a
-// press made while the reloaded page is still coming acts on the restored game; another tab
-// has a game of its own.
+// press made while the reloaded page is still coming acts on the restored game; the game is
+// there again back through the history; another tab has a game of its own.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { fireAllTimers, installFakeTimers } from '../harness/fake-timers.mjs';
@@ -161,6 +161,30 @@ inEachBrowser('The game kept for its tab', (suite) => {
       assert.deepEqual(errors, []);
     } finally {
       suite.server.heal();
+      await close();
+    }
+  });
+
+  // Back from another page, which the browser loads again: a page that listens for unload is
+  // not kept whole in the browser's cache of pages.
+  test('away to another page and back through the history: the same game', async () => {
+    const notCachedWhole = () => addEventListener('unload', () => {});
+    const { page, errors, close } = await openGame(suite.browser, suite.server.url, { beforeScripts: [notCachedWhole] });
+    try {
+      const left = await pressUntil(page, (s) => pendingOf(s) === 'enemy', 'an enemy');
+      await page.evaluate(() => {
+        window.leftHere = true;
+      });
+      // Another address is another page, with a game of its own.
+      await page.goto(`${suite.server.url}?elsewhere`, { waitUntil: 'load' });
+      await gameLoaded(page);
+      assert.equal((await look(page)).b1, 'Начать игру');
+      await page.evaluate(() => history.back());
+      await page.waitForFunction(() => location.search === '' && document.getElementById('BitBtn3')?.textContent.trim() !== '');
+      assert.equal(await page.evaluate(() => window.leftHere), undefined, 'the page came back whole, not loaded again');
+      assert.deepEqual(await look(page), left);
+      assert.deepEqual(errors, []);
+    } finally {
       await close();
     }
   });
