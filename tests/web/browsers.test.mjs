@@ -18,6 +18,9 @@ import './suites/policy.mjs';
 import './suites/faults.mjs';
 import './suites/early-presses.mjs';
 import './suites/updates.mjs';
+import './suites/kept-game.mjs';
+import './suites/kept-game-refusals.mjs';
+import './suites/game-sites.mjs';
 
 for (const kind of BROWSERS) {
   describe(kind.name, () => {

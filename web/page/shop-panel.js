@@ -58,6 +58,11 @@ export class ShopPanel {
     this.stopLeaving = leaveOnNextInput(this.mainArea, () => this.doneButton.focus());
   }
 
+  // Where the focus goes when the shop closes (if that control is still shown then).
+  returnFocusTo(control) {
+    this.focusBefore = control;
+  }
+
   close() {
     if (!this.isOpen) return;
     this.tooltips.reset();

@@ -10,7 +10,7 @@
 import { createReadStream } from 'node:fs';
 import { stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
-import { extname, join, normalize, sep } from 'node:path';
+import { basename, extname, join, normalize, sep } from 'node:path';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -33,8 +33,9 @@ const TYPES = {
 export const CLEAR_CACHE = 'clear-http-cache';
 
 // root: the folder served; base: the site's folder it appears under ("/" or "/games/x/");
-// lastModified: send Last-Modified and answer If-Modified-Since.
-export async function serve(root, { base = '/', lastModified = false } = {}) {
+// lastModified: send Last-Modified and answer If-Modified-Since; files: names (a path's last
+// part) answered with another file than the folder's.
+export async function serve(root, { base = '/', lastModified = false, files = {} } = {}) {
   const faults = new Map(); // file name or pattern -> 'missing' | 'cut' | 'held' | { body }
   const held = new Map(); // file name -> the answers waiting for release(name)
   const requests = [];
@@ -69,6 +70,7 @@ export async function serve(root, { base = '/', lastModified = false } = {}) {
     } catch {
       // A missing file: found missing below, unless a fault answers for it first.
     }
+    if (Object.hasOwn(files, basename(file))) file = files[basename(file)];
     const [faulty, fault] = [...faults].find(([name]) => named(file, name)) ?? [];
     if (fault === 'held') {
       await new Promise((resume) => held.set(faulty, [...(held.get(faulty) ?? []), resume]));

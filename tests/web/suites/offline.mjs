@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Installable and offline: a web app manifest with the game's name, icons and colours, and a
 // service worker that keeps the page's files, so that a second visit plays with the server
-// gone, into the shop. Nothing else is kept: no storage, no cookies, no cached game; and a
+// gone, into the shop. Nothing else is kept but the game of the tab, under the page's own key
+// in the tab's sessionStorage: no other storage, no cookies, no game among the files; and a
 // second tab plays a game of its own.
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
@@ -96,7 +97,7 @@ inEachBrowser('Offline and installable', (suite) => {
         return {
           files,
           local: localStorage.length,
-          session: sessionStorage.length,
+          session: Object.keys(sessionStorage),
           cookies: document.cookie,
           databases: indexedDB.databases ? (await indexedDB.databases()).length : 0,
         };
@@ -111,7 +112,7 @@ inEachBrowser('Offline and installable', (suite) => {
       for (const [index, { sha: bytes }] of kept.files.entries()) {
         assert.equal(bytes, sha(readFileSync(join(pageDir(), keptNames[index]))), `${keptNames[index]} kept with other bytes`);
       }
-      assert.deepEqual({ ...kept, files: [] }, { files: [], local: 0, session: 0, cookies: '', databases: 0 });
+      assert.deepEqual({ ...kept, files: [] }, { files: [], local: 0, session: ['gloamrun /offline/'], cookies: '', databases: 0 });
       assert.deepEqual(errors, []);
     } finally {
       await close();
