@@ -10,7 +10,7 @@ import os
 import subprocess
 
 from gamescript import Front, Told, box_lines
-from orcasession import Failure, wait_until
+from orcasession import Failure
 from pageserver import PageServer
 
 
@@ -43,24 +43,8 @@ class PageInBrowser(Front):
         return None
 
     def focus_window(self):
-        """Gives the browser's window the keyboard, as a window manager would (there is none).
-        The search is repeated until the window is there: a search fails as a whole when
-        one of the browser's windows goes away while it looks."""
-        found = []
-
-        def window_found():
-            try:
-                found[:] = self.desktop.xdotool("search", "--onlyvisible", "--pid",
-                                                str(self.process.pid), "--name",
-                                                self.window_title).split()
-            except subprocess.CalledProcessError:
-                pass
-            if self._ended():
-                raise Failure(self._ended())
-            return bool(found)
-
-        wait_until(window_found, 60, "%s showed no window named Gloamrun" % self.name)
-        self.desktop.xdotool("windowfocus", "--sync", found[0])
+        self.desktop.focus_window(self.process.pid, self.window_title, self._ended,
+                                  "%s showed no window named Gloamrun" % self.name)
 
     def close(self):
         self.server.close()
