@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shop panel on the real form: who may enter, the real message boxes, the four offers
 // and their refusals, and the inventory view. Every test starts a new game on a new form.
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
