@@ -14,6 +14,7 @@
 #include "ShopPanel.h"
 #include "StartupPrefetch.h"
 #include "StoryAnnouncer.h"
+#include "WindowPlacement.h"
 #include "uGameLogic.h"
 #include "ui_uGame.h"
 
@@ -27,8 +28,9 @@ TfrmGame::TfrmGame(QWidget* parent)
   StartupPrefetch::FitTitleInto(ui->Image1->size());
   ApplyFormDescription(this);
   setFixedSize(size());  // the client area that uGame.ui gives
-  move(226, 174);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  // uic sizes a window from its description but leaves its place to the program.
+  new TWindowPlacement(this, QPoint(GLOAMRUN_FORM_X, GLOAMRUN_FORM_Y));
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);
