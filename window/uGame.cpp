@@ -31,10 +31,6 @@ TfrmGame::TfrmGame(QWidget* parent)
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   // uic sizes a window from its description but leaves its place to the program.
   new TWindowPlacement(this, QPoint(GLOAMRUN_FORM_X, GLOAMRUN_FORM_Y));
-  QPalette black = palette();
-  black.setColor(QPalette::Window, Qt::black);
-  setPalette(black);
-  setAutoFillBackground(true);
   ShowTitlePicture();
   NameFigures();
 

@@ -56,6 +56,8 @@ void ShopEntryTest::shopButtonLetsInFromFiveHundred() {
   if (opens) {
     QVERIFY(f.boxes.empty());
     QCOMPARE(f.Label("lblCredits2")->text(), QStringLiteral("$%1").arg(money));
+    // Below its picture, between its buttons, the panel is the window's black.
+    QCOMPARE(f.form->grab().toImage().pixelColor(kOnBarePanel), QColor(Qt::black));
   } else {
     QCOMPARE(f.boxes.size(), std::size_t{1});
     QCOMPARE(f.boxes[0].icon, TMessageIcon::Warning);

@@ -1,15 +1,17 @@
 # SPDX-FileCopyrightText: 2026 The Gloamrun developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes the page's index.html and its stylesheet from the page's template, its hand-written
-stylesheets and the window descriptions.
+"""Writes the page's index.html, its stylesheet and its web app manifest from the page's
+template, its hand-written stylesheets and manifest, and the window descriptions.
 
     make_page.py --template HTML --window UI [--panel UI...] --pictures DIR --font TTF
-                 [--stylesheet CSS...] [--module-preload JS...] --out DIR
+                 [--stylesheet CSS...] [--module-preload JS...] --manifest JSON --out DIR
 
 TTF: the face the descriptions' fonts are drawn in, for its line height.
 
-OUT/index.html is the template filled in; OUT/gloamrun.css the given stylesheets followed by
-the layout made from the descriptions (one file, as the page's first paint waits for it).
+OUT/index.html is the template filled in; OUT/gloamrun.css the given stylesheets, the window's
+background as the custom property --window-background and the layout made from the
+descriptions (one file, as the page's first paint waits for it); OUT/manifest.webmanifest the
+given web app manifest with the window's background as its background and theme colours.
 
 The template's placeholders, each alone on its line (its indentation is kept):
     {{window-controls}}  the controls of the window, inside the element of the window
@@ -21,11 +23,12 @@ The template's placeholders, each alone on its line (its indentation is kept):
     {{module-preloads}}  a modulepreload link for each JS given, so that the browser fetches
                          the modules that main.js imports beside it rather than after it
 and anywhere in a line: {{title}} (the window's caption), {{narrow-media}} (the media query
-under which the page's own narrow layout applies).
+under which the page's own narrow layout applies), {{background}} (the window's background).
 """
 from __future__ import annotations
 
 import argparse
+import json
 import re
 
 from font_metrics import LineHeights
@@ -50,6 +53,7 @@ def main() -> None:
     parser.add_argument("--font", required=True)
     parser.add_argument("--stylesheet", action="append", default=[])
     parser.add_argument("--module-preload", action="append", default=[])
+    parser.add_argument("--manifest", required=True)
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
 
@@ -76,7 +80,12 @@ def main() -> None:
             ),
         },
     )
-    page = page.replace("{{title}}", window.root.title).replace("{{narrow-media}}", f"not all and {wide_media(window)}")
+    background = "#{:02x}{:02x}{:02x}".format(*window.root.background)
+    page = (
+        page.replace("{{title}}", window.root.title)
+        .replace("{{narrow-media}}", f"not all and {wide_media(window)}")
+        .replace("{{background}}", background)
+    )
     if "{{" in page:
         raise SystemExit(f"{args.template}: unknown placeholder near {page[page.index('{{'):][:40]!r}")
 
@@ -86,7 +95,15 @@ def main() -> None:
         for path in args.stylesheet:
             with open(path, encoding="utf-8") as source:
                 stream.write(source.read())
+        stream.write(f":root {{\n  --window-background: {background};\n}}\n")
         stream.write(LayoutWriter(args.pictures, LineHeights(args.font)).stylesheet(window, panels))
+
+    with open(args.manifest, encoding="utf-8") as stream:
+        manifest = json.load(stream)
+    manifest["background_color"] = manifest["theme_color"] = background
+    with open(f"{args.out}/manifest.webmanifest", "w", encoding="utf-8") as stream:
+        json.dump(manifest, stream, ensure_ascii=False, indent=2)
+        stream.write("\n")
 
 
 if __name__ == "__main__":
