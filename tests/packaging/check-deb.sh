@@ -111,7 +111,7 @@ source "$(dirname "$0")/../private-x-server.sh"
 start_x_server "$scratch" 1024x768
 mkdir -m 700 "$scratch/runtime"
 log=$scratch/gloamrun.log
-DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR=$scratch/runtime \
+QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR=$scratch/runtime \
   "$usr/games/gloamrun" >"$log" 2>&1 &
 pid=$!
 trap 'kill "$pid" "$X_SERVER_PID" 2>/dev/null || true' EXIT

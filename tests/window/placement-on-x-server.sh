@@ -36,7 +36,8 @@ if ((panel > 0)); then
 fi
 
 mkdir -m 700 "$scratch/runtime"
-DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR=$scratch/runtime "$game" >"$scratch/game.log" 2>&1 &
+QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR=$scratch/runtime "$game" \
+  >"$scratch/game.log" 2>&1 &
 pid=$!
 trap 'kill "$pid" "$X_SERVER_PID" 2>/dev/null || true' EXIT
 wait_for_window "$pid" 120 || { cat "$scratch/game.log" >&2; fail "the game did not come up"; }
