@@ -151,12 +151,18 @@ TJpegResult TakeTitlePicture() {
 
 void Finish() {
   if (!helper.joinable()) return;
+  const bool applicationCame = qtWorkDecided;
   if (!qtWorkDecided) {
     qtWorkDecided = true;
     qtWork.set_value(false);
   }
   FitTitleInto(QSize());
   helper.join();
+#ifdef GLOAMRUN_FONTCONFIG
+  // Qt frees fontconfig's configuration with its font database, which comes with the
+  // application; without one, the configuration the helper loaded is freed here.
+  if (!applicationCame) FcFini();
+#endif
 }
 
 }  // namespace StartupPrefetch
