@@ -32,7 +32,9 @@ WEB_PACKAGES=(
 TEST_PACKAGES=(
   "${BUILD_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  # A private X server for the game (xdotool finds its window, xwininfo tells where it is,
+  # xprop sets a work area as a desktop's panel would).
+  xvfb xauth x11-utils
   desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
   "${WINDOWS_LOGIC_PACKAGES[@]}"
   "${WEB_PACKAGES[@]}"

@@ -74,7 +74,7 @@ val Offers() {
   for (const uGameLogic::TShopOffer& offer : uGameLogic::kShopOffers) {
     val face = val::object();
     face.set("button", std::string(offer.button));
-    face.set("caption", std::string(offer.caption));
+    face.set("caption", uGameLogic::OfferCaption(offer));
     face.set("hint", std::string(offer.hint));
     face.set("description", std::string(uGameLogic::DescriptionLine(offer)));
     list.call<void>("push", face);

@@ -1,14 +1,16 @@
 # SPDX-FileCopyrightText: 2026 The Gloamrun developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the page's index.html from the page's template, its hand-written stylesheets and
-scripts and the window descriptions.
+scripts and the window descriptions, and its web app manifest.
 
     make_page.py --template HTML --window UI [--panel UI...] --pictures DIR --font TTF
                  --manifest JSON --minifier ESBUILD [--stylesheet CSS...]
                  [--narrow-stylesheet CSS] [--sideways-stylesheet CSS] --out FILE
+                 --manifest-out FILE
 
 TTF: the face the descriptions' fonts are drawn in, for its line height. MANIFEST: the web app
-manifest, whose description the page gives too. ESBUILD: the minifier of the inline styles
+manifest, whose description the page gives too; it is written to the manifest's output with
+the window's background as its background and theme colours. ESBUILD: the minifier of the inline styles
 and scripts.
 
 The page's styles are in the page itself, minified, so that its first paint waits for no
@@ -16,7 +18,7 @@ other file: the given stylesheets, then the layout made from the descriptions, t
 narrow stylesheet under the media query of the narrow layout, and within it, on a screen wider
 than tall, the sideways stylesheet followed by the sideways layout's places made from the
 descriptions (wherever the whole window does not fit). (The build gives the policy the hash of
-each inline block.)
+each inline block.) The window's background is the custom property --window-background.
 
 The template's placeholders, each alone on its line (its indentation is kept):
     {{window-controls}}  the controls of the window, inside the element of the window
@@ -24,7 +26,8 @@ The template's placeholders, each alone on its line (its indentation is kept):
                          hidden until the game shows it)
     {{styles}}           the page's styles
     {{script NAME}}      the classic script NAME, from the template's folder
-and anywhere in a line: {{title}} (the window's caption), {{description}} (the manifest's).
+and anywhere in a line: {{title}} (the window's caption), {{description}} (the manifest's),
+{{background}} (the window's background).
 """
 from __future__ import annotations
 
@@ -98,6 +101,7 @@ def write_page() -> None:
     parser.add_argument("--narrow-stylesheet")
     parser.add_argument("--sideways-stylesheet")
     parser.add_argument("--out", required=True)
+    parser.add_argument("--manifest-out", required=True)
     args = parser.parse_args()
 
     window = read_form(args.window)
@@ -107,12 +111,15 @@ def write_page() -> None:
     with open(args.template, encoding="utf-8") as stream:
         template = stream.read()
     with open(args.manifest, encoding="utf-8") as stream:
-        description = json.load(stream)["description"]
+        manifest = json.load(stream)
+    description = manifest["description"]
+    background = "#{:02x}{:02x}{:02x}".format(*window.root.background)
 
     styles = ""
     for path in args.stylesheet:
         with open(path, encoding="utf-8") as stream:
             styles += stream.read()
+    styles += f":root {{\n  --window-background: {background};\n}}\n"
     styles += LayoutWriter(args.pictures, LineHeights(args.font)).stylesheet(window, panels)
     narrow = ""
     if args.narrow_stylesheet:
@@ -141,9 +148,14 @@ def write_page() -> None:
             "script": script,
         },
     )
-    page = fill_texts(page, {"title": window.root.title, "description": description})
+    page = fill_texts(page, {"title": window.root.title, "description": description, "background": background})
     with open(args.out, "w", encoding="utf-8") as stream:
         stream.write(page)
+
+    manifest["background_color"] = manifest["theme_color"] = background
+    with open(args.manifest_out, "w", encoding="utf-8") as stream:
+        json.dump(manifest, stream, ensure_ascii=False, indent=2)
+        stream.write("\n")
 
 
 if __name__ == "__main__":

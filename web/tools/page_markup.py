@@ -10,6 +10,7 @@ document, while the drawing order of the description is kept by the layout's z-i
 from __future__ import annotations
 
 import html
+import re
 
 from pictures import PICTURES, drawn_size, jpeg_size, webp_variants
 from ui_form import Control, Form
@@ -75,6 +76,11 @@ class MarkupWriter:
             attributes += ' role="group"'
         if control.accessible_name:
             attributes += f' aria-label="{html.escape(control.accessible_name)}"'
+        # The delays of its buttons' hints, read by hint-delays.js ("hintWakeUpMs" becomes
+        # data-hint-wake-up-ms).
+        for name, ms in control.hint_delays.items():
+            attribute = "data-" + re.sub("([A-Z])", r"-\1", name).lower()
+            attributes += f' {attribute}="{ms}"'
         inner = self.children(control, indent + " ")
         return f"{indent}<div{attributes}{hidden}>\n{inner}{indent}</div>\n"
 
