@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's start: the window's parts, each a small module handed to the next; the player's
-// input live from the first frame; the game logic loaded beside it and started on the view.
+// input live from the first frame; the game logic loaded beside it and started on the view,
+// with the game kept for the tab taken back before any press acts.
 import { Announcer } from './announcer.js';
 import { DefaultButtonMarker } from './default-button.js';
 import { DomView } from './dom-view.js';
 import { showFault, watchPictures } from './faults.js';
 import { GameForm } from './game-form.js';
+import { GameKeeper } from './game-keeper.js';
 import { loadGame } from './game-loader.js';
 import { HintTooltips } from './hint-tooltips.js';
 import { MessageBox } from './message-box.js';
@@ -33,42 +35,21 @@ function start(doc) {
   });
   watchPictures(doc, () => showFault(doc, 'FaultPicture'));
 
-  game.then(
-    (loaded) => {
+  // A game that fails to load or to start leaves the sentence, not a dead window.
+  game
+    .then((loaded) => {
       loaded.start(view);
       shop.showOffers(loaded.offers());
-      presses.ready(new GameForm(doc, { game: loaded, view, announcer }));
-    },
-    (error) => {
+      const keeper = new GameKeeper(doc.defaultView, { game: loaded, shop });
+      keeper.restore();
+      presses.ready(keeper.keepingAfter(new GameForm(doc, { game: loaded, view, announcer })));
+    })
+    .catch((error) => {
       console.error(error);
       showFault(doc, 'FaultLoad', { stopsGame: true });
-    },
-  );
+    });
   keepForOffline();
 }
 
-// main.js comes as an async module, so that early-input.js (async as well) runs while main.js
-// is still on its way: WebKit runs no async script while a deferred module is pending, and
-// would then lose the presses made in that time. Being async, main.js may run before the
-// document has been parsed and startup-check.js (deferred) has run: it then waits for them,
-// for DOMContentLoaded (or, had that passed with startup-check.js failing to come, the load
-// event).
-function whenChecked(doc, go) {
-  const view = doc.defaultView;
-  if (view.gloamrunChecked || doc.readyState === 'complete') {
-    go();
-    return;
-  }
-  let waiting = true;
-  const once = () => {
-    if (waiting) go();
-    waiting = false;
-  };
-  doc.addEventListener('DOMContentLoaded', once, { once: true });
-  view.addEventListener('load', once, { once: true });
-}
-
-// Unless startup-check.js has found that the game cannot run here, and said so.
-whenChecked(document, () => {
-  if (!document.documentElement.hasAttribute('data-fault')) start(document);
-});
+// startup-check.js has found that the game cannot run here, and said so.
+if (!document.documentElement.hasAttribute('data-fault')) start(document);

@@ -5,7 +5,7 @@
 // iPhone) by selenium-webdriver through WebKitWebDriver, behind the same part of puppeteer's
 // API (webkit/). Each launch gets a profile of its own, removed when it closes; nothing is
 // downloaded. A browser that is not installed fails the test that asked for it.
-import { mkdtemp, rm } from 'node:fs/promises';
+import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -26,15 +26,21 @@ if (unknown.length > 0) throw new Error(`GLOAMRUN_BROWSERS names no engine: ${un
 export const BROWSERS = chosen?.length ? ALL.filter((kind) => chosen.includes(kind.name)) : ALL;
 
 // scriptsOff: the browser runs no script of any page, as with scripts turned off in its
-// settings.
-export async function launch(kind, { scriptsOff = false } = {}) {
+// settings. storageOff: cookies blocked for every site in its settings, which keeps every page
+// from storing anything as well.
+export async function launch(kind, { scriptsOff = false, storageOff = false } = {}) {
   if (kind.browser === 'webkit') {
-    return launchWebKit({ scriptsOff }).catch((error) => {
+    return launchWebKit({ scriptsOff, storageOff }).catch((error) => {
       throw new Error(`${kind.name} did not start: ${error.message}`);
     });
   }
   const profile = await mkdtemp(join(tmpdir(), `gloamrun-${kind.name}-`));
   const args = [];
+  if (kind.browser === 'chrome' && storageOff) {
+    await mkdir(join(profile, 'Default'));
+    const settings = { profile: { default_content_setting_values: { cookies: 2 } } };
+    await writeFile(join(profile, 'Default', 'Preferences'), JSON.stringify(settings));
+  }
   if (kind.browser === 'chrome') {
     // The sandbox needs user namespaces that a root CI run does not have.
     args.push('--no-sandbox', '--no-first-run', '--no-default-browser-check');
@@ -49,7 +55,10 @@ export async function launch(kind, { scriptsOff = false } = {}) {
       userDataDir: profile,
       args,
       protocolTimeout: 60_000,
-      extraPrefsFirefox: scriptsOff ? { 'javascript.enabled': false } : {},
+      extraPrefsFirefox: {
+        ...(scriptsOff ? { 'javascript.enabled': false } : {}),
+        ...(storageOff ? { 'network.cookie.cookieBehavior': 2 } : {}),
+      },
     });
   } catch (error) {
     await rm(profile, { recursive: true, force: true });
