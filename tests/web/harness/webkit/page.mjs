@@ -3,7 +3,8 @@
 // A page in WebKit with the part of puppeteer's Page that the suites use, over WebDriver:
 // evaluate, waitForFunction, goto, reload, goBack and goForward (waiting for the load event,
 // as puppeteer's waitUntil 'load'), setViewport, click and tap, keyboard, mouse and
-// touchscreen, evaluateOnNewDocument, on('console' | 'pageerror'), bringToFront and close.
+// touchscreen, evaluateOnNewDocument, on('console' | 'pageerror'), frames(), bringToFront and
+// close.
 //
 // setViewport sets the window's size, which is the viewport's to the pixel (the browser's window
 // holds nothing else). Of its other fields WebKitGTK honours none: isMobile (a desktop WebKit
@@ -13,6 +14,7 @@
 // viewport().
 import { setTimeout as sleep } from 'node:timers/promises';
 import { recordConsole } from './console-recorder.mjs';
+import { WebKitFrame } from './frame.mjs';
 import { inputOf, performActions } from './input.mjs';
 
 const MARK = 'gloamrun-harness-document';
@@ -35,8 +37,31 @@ function scriptOf(code) {
 
 const sourceOf = (code, args) => (typeof code === 'function' ? `(${code.toString()}).apply(null, ${JSON.stringify(args)});` : code);
 
-// Errors that come from the document going away under a script, which a wait outlives.
-const passing = (error) => error.name !== 'JavascriptError' || /unload|navigat/i.test(error.message);
+// Errors that come from the document (or the frame) going away under a script, which a wait
+// outlives.
+const passing = (error) => !['JavascriptError', 'NoSuchFrameError'].includes(error.name) || /unload|navigat/i.test(error.message);
+
+// Runs in the page: the centre of the element, scrolled into the viewport if it is not wholly
+// in it, as puppeteer clicks and taps; null if there is no such element.
+function centreOf(selector) {
+  const element = document.querySelector(selector);
+  if (element === null) return null;
+  let box = element.getBoundingClientRect();
+  if (box.top < 0 || box.left < 0 || box.bottom > innerHeight || box.right > innerWidth) {
+    element.scrollIntoView({ block: 'center', inline: 'center', behavior: 'instant' });
+    box = element.getBoundingClientRect();
+  }
+  return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+}
+
+// Runs in the page: where the content of its frame `index` (window.frames[index]) begins in its
+// viewport.
+function frameOrigin(index) {
+  const element = [...document.querySelectorAll('iframe, frame')].find((e) => e.contentWindow === window.frames[index]);
+  const box = element.getBoundingClientRect();
+  const style = getComputedStyle(element);
+  return { x: box.left + element.clientLeft + parseFloat(style.paddingLeft), y: box.top + element.clientTop + parseFloat(style.paddingTop) };
+}
 
 function consoleMessage({ type, text }) {
   return { type: () => type, text: () => text, args: () => [], location: () => ({}) };
@@ -48,6 +73,9 @@ export class WebKitPage {
   #listeners = new Map();
   #recording = null;
   #viewport = null;
+  #frames = []; // the page's frames as last seen: [{ index, url }]
+  #topUrl = 'about:blank';
+  #lookingForFrames = null;
 
   // handle: the page's WebDriver window; number: its name in the browser's records.
   constructor(context, handle, number) {
@@ -99,17 +127,36 @@ export class WebKitPage {
   }
 
   async evaluate(code, ...args) {
-    const answer = await this.#run((webDriver) => webDriver.executeScript(scriptOf(code), ...args), 'evaluate');
+    return this.evaluateIn(null, code, ...args);
+  }
+
+  // evaluate() in the frame `index` of the page's document (window.frames[index]), or in the
+  // document itself (null). WebDriver goes back to the document after each script, so that
+  // every other command (the keys and the pointer too) acts from there.
+  async evaluateIn(index, code, ...args) {
+    const answer = await this.#run(async (webDriver) => {
+      if (index === null) return webDriver.executeScript(scriptOf(code), ...args);
+      await webDriver.switchTo().frame(index);
+      try {
+        return await webDriver.executeScript(scriptOf(code), ...args);
+      } finally {
+        await webDriver.switchTo().defaultContent();
+      }
+    }, 'evaluate');
     return answer?.undefined || answer?.json === undefined ? undefined : JSON.parse(answer.json);
   }
 
   // Looks every POLL ms until `code` gives a truthy value, and gives it; fails after the timeout.
-  async waitForFunction(code, { timeout = this.#timeout } = {}, ...args) {
+  async waitForFunction(code, options = {}, ...args) {
+    return this.waitIn(null, code, options, ...args);
+  }
+
+  async waitIn(index, code, { timeout = this.#timeout } = {}, ...args) {
     const end = Date.now() + timeout;
     let last = null;
     for (;;) {
       try {
-        const value = await this.evaluate(code, ...args);
+        const value = await this.evaluateIn(index, code, ...args);
         if (value) return value;
       } catch (error) {
         if (!passing(error)) throw error;
@@ -181,30 +228,53 @@ export class WebKitPage {
     throw new Error(`asked for a viewport of ${width}x${height}, WebKit gave ${inner.join('x')}`);
   }
 
-  // The centre of the element, scrolled into the viewport if it is not wholly in it, as
-  // puppeteer clicks and taps.
-  async #centreOf(selector) {
-    const centre = await this.evaluate((which) => {
-      const element = document.querySelector(which);
-      if (element === null) return null;
-      let box = element.getBoundingClientRect();
-      if (box.top < 0 || box.left < 0 || box.bottom > innerHeight || box.right > innerWidth) {
-        element.scrollIntoView({ block: 'center', inline: 'center', behavior: 'instant' });
-        box = element.getBoundingClientRect();
-      }
-      return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
-    }, selector);
+  // The centre of the element in the frame `index` (null: the page's document itself), in the
+  // page's viewport.
+  async #centreIn(index, selector) {
+    const centre = await this.evaluateIn(index, centreOf, selector);
     if (centre === null) throw new Error(`No element found for selector: ${selector}`);
-    return centre;
+    if (index === null) return centre;
+    const frame = await this.evaluate(frameOrigin, index);
+    return { x: frame.x + centre.x, y: frame.y + centre.y };
   }
 
-  async click(selector, options = {}) {
-    const { x, y } = await this.#centreOf(selector);
+  click(selector, options = {}) {
+    return this.clickIn(null, selector, options);
+  }
+
+  async clickIn(index, selector, options = {}) {
+    const { x, y } = await this.#centreIn(index, selector);
     await this.mouse.click(x, y, options);
   }
 
+  // The page's frames, its document's first (puppeteer's mainFrame()), as last seen: each call
+  // looks for them anew in the background, as puppeteer learns of a frame a moment after it is
+  // attached, so that one who waits for a frame calls again. The document's own frames only,
+  // not theirs.
+  frames() {
+    this.#lookingForFrames ??= this.#run(async (webDriver) => {
+      const count = await webDriver.executeScript('return window.frames.length;');
+      const found = [];
+      for (let index = 0; index < count; index++) {
+        await webDriver.switchTo().frame(index);
+        try {
+          found.push({ index, url: await webDriver.executeScript('return location.href;') });
+        } finally {
+          await webDriver.switchTo().defaultContent();
+        }
+      }
+      return { top: await webDriver.executeScript('return location.href;'), found };
+    }, 'frames').then(({ top, found }) => {
+      this.#topUrl = top;
+      this.#frames = found;
+    }, () => {}).finally(() => {
+      this.#lookingForFrames = null;
+    });
+    return [new WebKitFrame(this, null, this.#topUrl), ...this.#frames.map(({ index, url }) => new WebKitFrame(this, index, url))];
+  }
+
   async tap(selector) {
-    const { x, y } = await this.#centreOf(selector);
+    const { x, y } = await this.#centreIn(null, selector);
     await this.touchscreen.tap(x, y);
   }
 
