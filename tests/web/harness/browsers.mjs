@@ -15,8 +15,16 @@ const ALL = [
   { name: 'chromium', browser: 'chrome', executablePath: '/usr/bin/chromium' },
   { name: 'firefox-esr', browser: 'firefox', executablePath: '/usr/bin/firefox-esr' },
   // WebKitGTK's WebDriver delivers a touch as a mouse: pointer events of pointerType "mouse"
-  // and no touch events, whatever the viewport (see webkit/input.mjs).
-  { name: 'webkit', browser: 'webkit', tapsArriveAs: 'mouse' },
+  // and no touch events, whatever the viewport (see webkit/input.mjs). With every cookie
+  // blocked, WebKitGTK still lets pages use their storage (see webkit/shell.py). A script in a
+  // frame of another site moves the focus only once the player has used the frame.
+  {
+    name: 'webkit',
+    browser: 'webkit',
+    tapsArriveAs: 'mouse',
+    blockedCookiesLeaveStorage: true,
+    crossSiteFrameFocusWaitsForPlayer: true,
+  },
 ];
 
 // GLOAMRUN_BROWSERS (names, comma-separated) runs the suites in those engines only.

@@ -22,6 +22,11 @@ async function playBoth(framed) {
   await playUntil(framed, referee, byKeyboard(), { money: null, most: 5 });
 }
 
+// The window as a reload of the parent page brings it back. WebKit lets no script of a frame of
+// another site move the focus until the player has used that frame, so the restored focus is
+// the game's to give once the frame is used, not shown before.
+const asReloaded = (kind, window) => (kind.crossSiteFrameFocusWaitsForPlayer ? { ...window, focus: '' } : window);
+
 // Whether the framed page may use its tab's storage.
 const mayStore = (framed) => framed.evaluate(() => {
   try {
@@ -72,7 +77,7 @@ inEachBrowser('On game sites', (suite) => {
       const kept = await mayStore(framed);
       await page.reload({ waitUntil: 'load' });
       framed = await gameInFrame(page, suite.server.url);
-      assert.deepEqual(await look(framed), kept ? played : fresh);
+      assert.deepEqual(await look(framed), asReloaded(suite.kind, kept ? played : fresh));
       assert.deepEqual(errors, []);
       assert.deepEqual(gameLines(consoleLines).filter((line) => line.type !== 'info'), []);
     } finally {
@@ -82,7 +87,13 @@ inEachBrowser('On game sites', (suite) => {
 
   // Cookies blocked, as a player may set the browser: no page, and so no frame, may store. (A
   // browser that blocks only third-party cookies lets the frame keep its tab's storage.)
-  test('in a frame whose storage the browser refuses: played, and a new game after a reload', async () => {
+  // WebKitGTK refuses the cookies but not the storage, having no setting for that (Safari's
+  // "Block all cookies" refuses both): there the game is kept, as with cookies allowed.
+  const refuses = !suite.kind.blockedCookiesLeaveStorage;
+  const title = refuses
+    ? 'in a frame whose storage the browser refuses: played, and a new game after a reload'
+    : 'in a frame with cookies blocked, which leave it its storage here: played, and kept across a reload';
+  test(title, async () => {
     const browser = await launch(suite.kind, { storageOff: true });
     try {
       const page = await browser.newPage();
@@ -92,12 +103,18 @@ inEachBrowser('On game sites', (suite) => {
       page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
       await page.goto(`${site.otherSiteUrl}frame.html?game=${encodeURIComponent(suite.server.url)}`, { waitUntil: 'load' });
       let framed = await gameInFrame(page, suite.server.url);
-      assert.equal(await mayStore(framed), false, 'the browser let the frame store');
+      const cookie = await framed.evaluate(() => {
+        document.cookie = 'tried=yes';
+        return document.cookie;
+      });
+      assert.equal(cookie, '', 'the browser took a cookie');
+      assert.equal(await mayStore(framed), !refuses, refuses ? 'the browser let the frame store' : 'the browser refused the frame storage');
       const fresh = await look(framed);
       await playBoth(framed);
+      const played = await look(framed);
       await page.reload({ waitUntil: 'load' });
       framed = await gameInFrame(page, suite.server.url);
-      assert.deepEqual(await look(framed), fresh);
+      assert.deepEqual(await look(framed), asReloaded(suite.kind, refuses ? fresh : played));
       assert.deepEqual(errors, []);
     } finally {
       await browser.close();

@@ -49,8 +49,8 @@ async function startDriver(env) {
 }
 
 // Opens a session whose browser prints its records to onRecord(record). scriptsOff: the
-// pages run none of their own scripts.
-export async function openSession({ env, scriptsOff = false, onRecord }) {
+// pages run none of their own scripts; storageOff: the browser refuses every cookie.
+export async function openSession({ env, scriptsOff = false, storageOff = false, onRecord }) {
   const { driver, url, output } = await startDriver(env);
   for (const stream of [driver.stdout, driver.stderr]) {
     createInterface({ input: stream }).on('line', (line) => {
@@ -66,7 +66,7 @@ export async function openSession({ env, scriptsOff = false, onRecord }) {
     // No timeout for scripts: with one, WebKit's driver arms it through the page's own
     // setTimeout, which a test may have replaced to count the page's timers.
     timeouts: { script: null },
-    'webkitgtk:browserOptions': { binary: '/usr/bin/python3', args: [SHELL, ...(scriptsOff ? ['--scripts-off'] : [])] },
+    'webkitgtk:browserOptions': { binary: '/usr/bin/python3', args: [SHELL, ...(scriptsOff ? ['--scripts-off'] : []), ...(storageOff ? ['--cookies-off'] : [])] },
   });
   let session;
   try {

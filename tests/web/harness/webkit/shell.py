@@ -29,6 +29,9 @@ Each web view answers the test harness through a script message handler of its o
 
 --scripts-off: the pages run no script of their own (the driver's scripts still run), as
 with scripts turned off in a browser's settings.
+--cookies-off: every context refuses every cookie, as with all cookies blocked in a browser's
+settings. (Unlike Safari's "Block all cookies", WebKitGTK then still lets pages use their
+storage: it offers no setting that refuses storage.)
 """
 import json
 import sys
@@ -51,7 +54,7 @@ def report(page, record):
 class Browser:
     """The windows, by context, and the context the next window joins."""
 
-    def __init__(self, scripts_off):
+    def __init__(self, scripts_off, cookies_off):
         self.web_context = WebKit2.WebContext.get_default()
         self.web_context.set_automation_allowed(True)
         self.web_context.connect("automation-started", self.started)
@@ -62,6 +65,7 @@ class Browser:
         self.settings.set_enable_page_cache(False)
         if scripts_off:
             self.settings.set_enable_javascript(False)
+        self.cookies_off = cookies_off
         self.contexts = {}  # ID -> the open windows of that context
         self.joining = None
 
@@ -98,6 +102,9 @@ class Window:
             self.view = WebKit2.WebView(
                 web_context=browser.web_context, is_ephemeral=True, is_controlled_by_automation=True, **shared
             )
+            if browser.cookies_off:
+                cookies = self.view.get_website_data_manager().get_cookie_manager()
+                cookies.set_accept_policy(WebKit2.CookieAcceptPolicy.NEVER)
         else:
             # (A related view is controlled by automation as its fellow is.)
             self.view = WebKit2.WebView(related_view=fellow, **shared)
@@ -151,7 +158,7 @@ class Window:
 
 def main():
     Gtk.init(sys.argv)
-    Browser("--scripts-off" in sys.argv)
+    Browser("--scripts-off" in sys.argv, "--cookies-off" in sys.argv)
     Gtk.main()
 
 
