@@ -12,7 +12,7 @@ import { axeViolations } from '../harness/axe.mjs';
 import { look, openGame } from '../harness/game-page.mjs';
 import { layoutOf } from '../harness/layouts.mjs';
 import { narrowBreaches, sidewaysBreaches } from '../harness/narrow-rules.mjs';
-import { BY_TOUCH, buyEachByTouch, playUntil, tapOn } from '../harness/player.mjs';
+import { BY_TOUCH, buyEachByTouch, playUntil, tapOn, tappedAs } from '../harness/player.mjs';
 import { Referee } from '../harness/referee.mjs';
 import { inEachBrowser } from '../harness/site.mjs';
 import { longestStories } from '../harness/story.mjs';
@@ -114,6 +114,8 @@ inEachBrowser('A phone held sideways', (suite) => {
         await assertInView(page, 'back in the street');
         await playUntil(page, referee, BY_TOUCH, { money: null, most: 3 });
         assert.deepEqual(await sidewaysBreaches(page), [], 'walking on');
+        // As touches, or where the driver sends them as a mouse (WebKit), as that.
+        assert.deepEqual(await tappedAs(page), [suite.kind.tapsArriveAs ?? 'touch']);
         assert.deepEqual(errors, []);
       } finally {
         await close();

@@ -54,12 +54,14 @@ function putInPlace(build, site) {
 }
 
 // Runs in the page: every file it has loaded (its address; the test's emptying of the HTTP
-// cache left out), and the bytes' SHA-256 of each as the page gets it now (through its
-// service worker).
+// cache left out, and the service worker's script, which WebKit lists among the page's
+// resources though the browser loads it for the worker), and the bytes' SHA-256 of each as the
+// page gets it now (through its service worker).
 async function filesLoaded(clearCache) {
   const folder = new URL('./', location.href).href;
+  const worker = new URL(document.querySelector('meta[name="gloamrun-service-worker"]').content, document.baseURI).href;
   const addresses = [...new Set(performance.getEntriesByType('resource').map((entry) => entry.name))]
-    .filter((address) => address.startsWith(folder) && address !== folder + clearCache);
+    .filter((address) => address.startsWith(folder) && address !== folder + clearCache && address !== worker);
   const hex = (buffer) => [...new Uint8Array(buffer)].map((b) => b.toString(16).padStart(2, '0')).join('');
   return Promise.all(addresses.map(async (address) => {
     const response = await fetch(address);
