@@ -50,23 +50,13 @@ function readWindow() {
     }
     return text;
   };
-  // A text element's text as its white-space style lays it out, from its text: WebKit's
-  // innerText turns a line break that white-space: pre-line keeps into a space, though it draws
-  // the break.
-  const laidOut = (e) => {
-    const style = getComputedStyle(e).whiteSpace;
-    let text = e.textContent.replaceAll('\r\n', '\n');
-    if (!['pre', 'pre-wrap', 'break-spaces'].includes(style)) text = text.replace(/[ \t]+/g, ' ').replace(/ *\n */g, '\n');
-    if (!['pre', 'pre-wrap', 'break-spaces', 'pre-line'].includes(style)) text = text.replace(/\s+/g, ' ');
-    return text.trim();
-  };
   const dialog = element('MessageBox');
   let box = null;
   if (dialog?.open) {
     const icons = [...dialog.querySelectorAll('svg, img')].filter((i) => i.getBoundingClientRect().width > 0);
     const kind = (i) => (/warn/i.test(i.getAttribute('class') ?? '') ? 'warning' : /info/i.test(i.getAttribute('class') ?? '') ? 'information' : '?');
     box = {
-      text: laidOut(element('MessageText')),
+      text: element('MessageText').innerText.replaceAll('\r\n', '\n').trimEnd(),
       icon: icons.length === 1 ? kind(icons[0]) : `${icons.length} icons`,
     };
   }
