@@ -102,8 +102,10 @@ inEachBrowser('A whole game by mouse', (suite) => {
       await tooltipChecks(page);
 
       // Left with "Готово" and opened again: the last description stays until the pointer moves.
-      // The panel comes under the still pointer, and the browser tells the page what is under it
-      // now (a pointerover; WebKit adds a pointermove to the same point): that is no move.
+      // The panel comes under the still pointer, which then stirs without moving: the browser
+      // tells the page what is under it now (a pointerover, and in WebKit a pointermove to the
+      // same point), and that is no move. (Chromium and Firefox tell it as the panel comes;
+      // WebKit waits for the pointer to stir.)
       await page.click('#BitBtn7');
       seen = await look(page);
       assert.equal(seen.shopOpen, false);
@@ -112,7 +114,9 @@ inEachBrowser('A whole game by mouse', (suite) => {
         window.__overPanel = false;
         document.getElementById('ShopPanel').addEventListener('pointerover', () => { window.__overPanel = true; }, { once: true });
       });
-      await page.click('#BitBtn8');
+      const shopButton = await pointOn(page, 'BitBtn8');
+      await page.mouse.click(shopButton.x, shopButton.y);
+      await moveTo(page, shopButton);
       await page.waitForFunction(() => window.__overPanel);
       assert.equal((await look(page)).description, DONE);
 
