@@ -102,12 +102,13 @@ inEachBrowser('On game sites', (suite) => {
       page.on('pageerror', (error) => errors.push(error.message));
       page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
       await page.goto(`${site.otherSiteUrl}frame.html?game=${encodeURIComponent(suite.server.url)}`, { waitUntil: 'load' });
-      let framed = await gameInFrame(page, suite.server.url);
-      const cookie = await framed.evaluate(() => {
+      // (Asked of the parent page: a frame of another site may be refused its cookies anyway.)
+      const cookie = await page.evaluate(() => {
         document.cookie = 'tried=yes';
         return document.cookie;
       });
       assert.equal(cookie, '', 'the browser took a cookie');
+      let framed = await gameInFrame(page, suite.server.url);
       assert.equal(await mayStore(framed), !refuses, refuses ? 'the browser let the frame store' : 'the browser refused the frame storage');
       const fresh = await look(framed);
       await playBoth(framed);
