@@ -14,20 +14,8 @@
 # tests' pinned npm packages (puppeteer-core; no browser is downloaded) if they are missing.
 set -euo pipefail
 
-if [[ "${1:-}" == -h || "${1:-}" == --help ]]; then
-  sed -n '/^# Usage:/,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'
-  exit 0
-fi
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(dirname "$here")
-source "$root/scripts/packages.sh"
-bash "$root/scripts/ensure-packages.sh" "${WEB_PACKAGES[@]}" chromium
-
-cd "$root"
-echo "Building the page (web preset)..."
-# An existing build folder keeps its own settings (test.sh's builds the tests too).
-[[ -f build/web/CMakeCache.txt ]] || cmake --preset web -DBUILD_TESTING=OFF >/dev/null
-cmake --build --preset web --target web_page -j"$(nproc)" >/dev/null
+source "$here/web/build-page.sh"
 if [[ ! -d tests/web/node_modules/puppeteer-core ]]; then
   echo "Installing puppeteer-core from tests/web/package-lock.json..."
   (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)

@@ -53,8 +53,8 @@ void WindowPlacementTest::placement_data() {
       << kFramed << QRect(0, 24, 640, 456) << QPoint(0, 24);
   QTest::newRow("a second screen, left of the first, smaller than the window")
       << kFramed << QRect(-640, 0, 640, 480) << QPoint(-640, 0);
-  QTest::newRow("a 300-pixel panel at the left") << kFramed << QRect(300, 0, 1620, 1080)
-                                                 << QPoint(300, 174);
+  QTest::newRow("a 300-pixel panel at the left")
+      << kFramed << QRect(300, 0, 1620, 1080) << QPoint(300, 174);
 }
 
 void WindowPlacementTest::placement() {

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A classic script, written at the end of the page's body by the build, run where module
 // scripts are not: opened as a file (file://) the browser loads no module and no WebAssembly,
-// and an old browser may have neither. It then hides the window and shows the sentence that
+// an old browser may have neither, and a frame sandboxed without allow-same-origin gives the
+// page an opaque origin, for which the page's own server is another site: the module is
+// refused as such. It then hides the window and shows the sentence that
 // says why; <html data-fault> tells main.js not to start.
 (function () {
   'use strict';
@@ -11,6 +13,8 @@
     fault = 'FaultFileUrl';
   } else if (typeof WebAssembly !== 'object' || !('noModule' in document.createElement('script'))) {
     fault = 'FaultNoWasm';
+  } else if (self.origin === 'null') {
+    fault = 'FaultSandboxedFrame';
   }
   if (fault === null) return;
   document.documentElement.setAttribute('data-fault', fault);

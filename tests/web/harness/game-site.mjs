@@ -40,13 +40,17 @@ const PARENT_PAGE = `<!DOCTYPE html>
 </body>
 </html>
 `;
-const PARENT_SCRIPT = `document.getElementById('game').src = new URLSearchParams(location.search).get('game');
+// ?sandbox= gives the frame that sandbox attribute.
+const PARENT_SCRIPT = `const asked = new URLSearchParams(location.search);
+const frame = document.getElementById('game');
+if (asked.has('sandbox')) frame.setAttribute('sandbox', asked.get('sandbox'));
+frame.src = asked.get('game');
 `;
 
 // The game in the frame of the parent page, as the harness's helpers take a page: evaluate,
 // waitForFunction and click act in the frame, and the keys go to the frame that has the
-// focus. Waits for the game in the frame.
-export async function gameInFrame(page, url) {
+// focus. Waits for the game in the frame, unless waitForGame is false.
+export async function gameInFrame(page, url, { waitForGame = true } = {}) {
   await page.waitForFunction(() => document.getElementById('game')?.contentWindow !== null);
   let frame;
   for (let tries = 0; !frame; tries++) {
@@ -60,6 +64,6 @@ export async function gameInFrame(page, url) {
     click: (selector) => frame.click(selector),
     keyboard: page.keyboard,
   };
-  await gameLoaded(framed);
+  if (waitForGame) await gameLoaded(framed);
   return framed;
 }

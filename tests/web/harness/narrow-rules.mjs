@@ -68,17 +68,11 @@ function breaches({ column, overlays, whole }) {
     }
   }
 
-  // The controls the game shows now (not hidden, nor inside a hidden area, nor inside an area
-  // on its way out, drawn for screen readers only in a box of a pixel).
-  const forScreenReadersOnly = (e) => {
-    for (let area = e.parentElement; area !== null; area = area.parentElement) {
-      const r = area.getBoundingClientRect();
-      if (r.width <= 1 && r.height <= 1 && getComputedStyle(area).overflow === 'hidden') return true;
-    }
-    return false;
-  };
+  // The controls the game shows now: not hidden, nor inside a hidden area, nor inside an area
+  // on its way out (the main area as the shop opens: out of sight at once, left to screen
+  // readers until the player's next input).
   const shown = whole.map((id) => document.getElementById(id))
-    .filter((e) => e && e.closest('[hidden]') === null && getComputedStyle(e).display !== 'none' && !forScreenReadersOnly(e));
+    .filter((e) => e && e.closest('[hidden], .sr-only') === null && getComputedStyle(e).display !== 'none');
   // Where a control's text is drawn: its text nodes', leaving out those drawn for screen
   // readers only (in a box of a pixel).
   const textBox = (e) => {

@@ -121,4 +121,24 @@ inEachBrowser('On game sites', (suite) => {
       await browser.close();
     }
   });
+
+  // Sandboxed without allow-same-origin, the page's origin is opaque and its own server another
+  // site, which refuses it the game's module (the browser says so in the console): the page
+  // says why it cannot start instead of staying blank.
+  test('in a frame sandboxed without its own origin: a sentence instead of a blank page', async () => {
+    const parent = `${site.otherSiteUrl}frame.html?sandbox=allow-scripts&game=${encodeURIComponent(suite.server.url)}`;
+    const { page, close } = await openGame(suite.browser, parent, { waitForGame: false });
+    try {
+      const framed = await gameInFrame(page, suite.server.url, { waitForGame: false });
+      await framed.waitForFunction(() => document.documentElement.hasAttribute('data-fault'));
+      const shown = await framed.evaluate(() => ({
+        fault: document.documentElement.getAttribute('data-fault'),
+        sentence: !document.getElementById('FaultSandboxedFrame').hidden,
+        window: !document.getElementById('frmGame').hidden,
+      }));
+      assert.deepEqual(shown, { fault: 'FaultSandboxedFrame', sentence: true, window: false });
+    } finally {
+      await close();
+    }
+  });
 });
