@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Gloamrun developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The manual page gloamrun(6): docs/gloamrun.6.in, configured with the project's version (its
-# .TH line) into the build folder, compressed at build time (gzip -9n: no name and no time
+# The manual page gloamrun(6): docs/gloamrun.6.in, configured with the project's version and
+# release date (its .TH line; GLOAMRUN_RELEASE_DATE, cmake/VersionedResources.cmake) into the
+# build folder, compressed at build time (gzip -9n: no name and no time
 # stamp in the header, so the bytes depend on the page alone) and installed as
 # share/man/man6/gloamrun.6.gz in the component "Runtime" (included from cmake/Install.cmake).
 set(GLOAMRUN_MAN_PAGE ${CMAKE_CURRENT_BINARY_DIR}/gloamrun.6)

@@ -7,9 +7,12 @@
 #   - the environment's SOURCE_DATE_EPOCH, when set (a distribution's build sets its own);
 #   - else, in a git checkout, the time of the last commit (git log -1 --format=%ct);
 #   - else (a source archive, no git), the date of the newest entry of the changelog,
-#     resources/debian/changelog.in, as Debian's package builds take it from theirs.
+#     resources/debian/changelog.in, as Debian's package builds take it from theirs
+#     (cmake/ReleaseDate.cmake).
 # and <variable>_ORIGIN to which of them it is; from git, <variable>_GIT_LOG to the log of
 # HEAD, which changes when the last commit does.
+include(${CMAKE_CURRENT_LIST_DIR}/ReleaseDate.cmake)
+
 function(gloamrun_source_date_epoch variable source_dir)
   if(NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
     set(${variable} "$ENV{SOURCE_DATE_EPOCH}" PARENT_SCOPE)
@@ -36,16 +39,7 @@ function(gloamrun_source_date_epoch variable source_dir)
     endif()
   endif()
 
-  set(changelog "${source_dir}/resources/debian/changelog.in")
-  file(STRINGS "${changelog}" signatures REGEX "^ -- ")
-  list(GET signatures 0 newest)
-  if(NOT newest MATCHES "  ([A-Z][a-z][a-z], [0-9].*)$")
-    message(FATAL_ERROR "${changelog}: no date in its newest signature line: ${newest}")
-  endif()
-  execute_process(
-    COMMAND date --utc --date "${CMAKE_MATCH_1}" +%s
-    OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE
-    COMMAND_ERROR_IS_FATAL ANY)
+  gloamrun_changelog_date(epoch +%s "${source_dir}")
   set(${variable} "${epoch}" PARENT_SCOPE)
   set(${variable}_ORIGIN "the newest changelog entry" PARENT_SCOPE)
 endfunction()

@@ -6,10 +6,15 @@
 #                             as text; its product version text stays "1.0.0.0"
 #   GLOAMRUN_RC_INCLUDE_DIR   where the resource compiler finds the icon the .rc names
 #   GLOAMRUN_MANIFEST_FILE    resources/windows/gloamrun.manifest, beside the .rc that includes it
-#   GLOAMRUN_METAINFO_FILE    resources/linux/<id>.metainfo.xml: the newest release
+#   GLOAMRUN_METAINFO_FILE    resources/linux/<id>.metainfo.xml: the newest release, of
+#                             GLOAMRUN_RELEASE_DATE
 # The manual page (cmake/ManualPage.cmake) and the Debian changelog (cmake/Packaging.cmake)
 # are configured where they are made.
+#   GLOAMRUN_RELEASE_DATE     the changelog's newest date (2026-12-15; cmake/ReleaseDate.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/AppId.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ReleaseDate.cmake)
+
+gloamrun_changelog_date(GLOAMRUN_RELEASE_DATE +%F "${PROJECT_SOURCE_DIR}")
 
 string(REPLACE "." "," GLOAMRUN_VERSION_COMMAS "${PROJECT_VERSION}")
 set(GLOAMRUN_RC_FILE ${PROJECT_BINARY_DIR}/resources/windows/gloamrun.rc)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
 
+#include "EncounterRolls.h"
 #include "TextFormat.h"
 #include "uGameLogic.h"
 
@@ -30,6 +31,10 @@ const std::string& At(const TTexts& texts, std::int32_t index) {
   return texts[static_cast<std::size_t>(index)];
 }
 
+std::int32_t Draw(const TDrawRange& range) {
+  return RandomBetween(range.lo, range.hi);
+}
+
 // Nothing waits for a decision any more.
 void CloseDecision() {
   SetText(TControl::BitBtn1, kCaptionNext);
@@ -38,27 +43,27 @@ void CloseDecision() {
 
 void RollEnemy() {
   CurrentState.Kind = ekEnemy;
-  CurrentState.TypeIndex = RandomBetween(0, 6);
-  const std::int32_t level = RandomBetween(1, 75);
-  CurrentState.Difficulty = level + 5 + 4 * CurrentState.TypeIndex;
+  CurrentState.TypeIndex = RandomBetween(0, kEnemyRolls.lastTypeIndex);
+  const std::int32_t level = Draw(kLevel);
+  CurrentState.Difficulty = DifficultyAt(kEnemyRolls, level, CurrentState.TypeIndex);
   CurrentState.Name = At(Texts.Enemies, CurrentState.TypeIndex);
   // Each sum draws its first term before its factor.
-  const std::int32_t rewardBase = RandomBetween(10, 25);
-  CurrentState.Reward = rewardBase + RandomBetween(2, 5) * CurrentState.Difficulty;
-  const std::int32_t penaltyBase = RandomBetween(25, 75);
-  CurrentState.Penalty = penaltyBase + RandomBetween(2, 5) * CurrentState.Difficulty;
+  const std::int32_t rewardBase = Draw(kRewardBase);
+  CurrentState.Reward = rewardBase + Draw(kEnemyRolls.rewardFactor) * CurrentState.Difficulty;
+  const std::int32_t penaltyBase = Draw(kEnemyRolls.penaltyBase);
+  CurrentState.Penalty = penaltyBase + Draw(kEnemyRolls.penaltyFactor) * CurrentState.Difficulty;
   const std::string& seen = At(Texts.EnemySeen, RandomBetween(0, 2));
   OfferDecision(FormatText(seen, {CurrentState.Name, level}), Texts.FightPrompt, kCaptionAttack);
 }
 
 void RollVictim() {
   CurrentState.Kind = ekVictim;
-  CurrentState.TypeIndex = RandomBetween(0, 9);
-  const std::int32_t level = RandomBetween(1, 75);
-  CurrentState.Difficulty = level + 5 + 2 * CurrentState.TypeIndex;
+  CurrentState.TypeIndex = RandomBetween(0, kVictimRolls.lastTypeIndex);
+  const std::int32_t level = Draw(kLevel);
+  CurrentState.Difficulty = DifficultyAt(kVictimRolls, level, CurrentState.TypeIndex);
   CurrentState.Name = At(Texts.Victims, CurrentState.TypeIndex);
-  const std::int32_t rewardBase = RandomBetween(10, 25);
-  CurrentState.Reward = rewardBase + RandomBetween(1, 3) * CurrentState.Difficulty;
+  const std::int32_t rewardBase = Draw(kRewardBase);
+  CurrentState.Reward = rewardBase + Draw(kVictimRolls.rewardFactor) * CurrentState.Difficulty;
   CurrentState.Penalty = 0;
   const std::string& seen = At(Texts.VictimSeen, RandomBetween(0, 2));
   OfferDecision(FormatText(seen, {CurrentState.Name, level}), Texts.RobPrompt, kCaptionRob);

@@ -11,13 +11,15 @@ namespace {
 // pcg32 rather than std::mt19937: the game reseeds up to twice a step, and seeding a
 // Mersenne twister costs microseconds; std::minstd_rand would be cheap but its first draws
 // after nearby seeds are nearly equal. pcg32 seeds in a few instructions and scrambles its
-// output.
+// output, and it has 2^63 streams: generators on two streams never draw the same sequence.
 pcg32 generator;
 TSeedSource seedSource;
+TClock replacedClock;                // empty: the steady clock
+std::uint64_t reseedsFromClock = 0;  // the stream of the next reseed from the clock
 
-std::uint32_t ClockSeed() {
+std::uint64_t SteadyTicks() {
   const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-  return static_cast<std::uint32_t>(ticks);
+  return static_cast<std::uint64_t>(ticks);
 }
 
 }  // namespace
@@ -26,8 +28,16 @@ void SetSeedSource(TSeedSource source) {
   seedSource = std::move(source);
 }
 
+void SetClock(TClock replacement) {
+  replacedClock = std::move(replacement);
+}
+
 void ReseedFromClock() {
-  SeedGenerator(seedSource ? seedSource() : ClockSeed());
+  if (seedSource) {
+    SeedGenerator(seedSource());
+    return;
+  }
+  generator.seed(replacedClock ? replacedClock() : SteadyTicks(), reseedsFromClock++);
 }
 
 void SeedGenerator(std::uint32_t seed) {

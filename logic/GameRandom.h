@@ -15,8 +15,16 @@ using TSeedSource = std::function<std::uint32_t()>;
 // Replaces the clock as the source of seeds; an empty function restores the clock.
 void SetSeedSource(TSeedSource source);
 
-// Seeds the generator afresh from the seed source (by default the low 32 bits of the
-// steady high-resolution clock).
+// Ticks of a steady clock; only their changes matter, not their unit.
+using TClock = std::function<std::uint64_t()>;
+
+// Replaces the steady high-resolution clock that fresh seeds come from, e.g. by a stopped one
+// that shows how a coarse clock behaves; an empty function restores it.
+void SetClock(TClock clock);
+
+// Seeds the generator afresh: from the seed source when one is set, else from the clock. Two
+// reseeds from the clock never draw the same numbers, even when the clock has not moved
+// between them (a browser's clock is that coarse): each takes a stream of its own.
 void ReseedFromClock();
 
 // Seeds the generator with a given 32-bit seed.

@@ -15,10 +15,10 @@
 namespace uGameLogic {
 
 struct TShopOffer {
-  std::string_view button;   // the buy button of the shop panel ("BitBtn3")
-  std::string_view caption;  // the button's caption, which names the price
-  std::string_view hint;     // its tooltip; the description line is the hint without its full stop
-  std::string_view name;     // what is bought, as the refusal texts and the announcement word it
+  std::string_view button;  // the buy button of the shop panel ("BitBtn3")
+  std::string_view hint;    // its tooltip; the description line is the hint without its full stop
+  // What is bought, as the caption, the refusal texts and the announcement word it.
+  std::string_view name;
   TInventorySlot slot;
   std::int32_t amount;  // units added; a cloak is always one
   std::int32_t price;
@@ -27,20 +27,23 @@ struct TShopOffer {
 
 // In the order of the buy buttons, left to right.
 inline constexpr std::array<TShopOffer, 4> kShopOffers = {{
-    {"BitBtn3", "Купить стрелы - $500",
+    {"BitBtn3",
      "Стрелы сильно повышают вероятность завалить сильных противников, и почти на 100% "
      "действенны против слабых.",
      "стрелы", invArrows, 5, 500, false},
-    {"BitBtn4", "Купить флягу с маслом - $1500",
+    {"BitBtn4",
      "Если в драке приходится туго, вы можете воспользоваться флягой с маслом, чтобы враг "
      "поскользнулся и упал, ну а дальше дело техники.",
      "флягу с маслом", invOilFlasks, 1, 1500, false},
-    {"BitBtn5", "Купить плащ - $4000", "Плащ снижает вероятность того, что вас заметят враги.",
-     "плащ", invCloak, 1, 4000, true},
-    {"BitBtn6", "Купить плащ вора - $10000",
-     "Воровской плащ помогает вам слиться со стенами, вас будет очень сложно заметить.",
+    {"BitBtn5", "Плащ снижает вероятность того, что вас заметят враги.", "плащ", invCloak, 1, 4000,
+     true},
+    {"BitBtn6", "Воровской плащ помогает вам слиться со стенами, вас будет очень сложно заметить.",
      "плащ вора", invMasterCloak, 1, 10000, true},
 }};
+
+// The offer's buy button caption, which names what is bought and its price ("Купить стрелы -
+// $500").
+std::string OfferCaption(const TShopOffer& offer);
 
 // The offer's description line: its hint without the closing full stop.
 std::string_view DescriptionLine(const TShopOffer& offer);

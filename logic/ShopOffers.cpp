@@ -6,9 +6,14 @@
 namespace uGameLogic {
 namespace {
 
+constexpr std::string_view kCaptionFormat = "Купить %s - $%d";
 constexpr std::string_view kBoughtFormat = "Вы купили %s. Деньги: $%d.";
 
 }  // namespace
+
+std::string OfferCaption(const TShopOffer& offer) {
+  return FormatText(kCaptionFormat, {offer.name, offer.price});
+}
 
 std::string_view DescriptionLine(const TShopOffer& offer) {
   std::string_view line = offer.hint;

@@ -6,9 +6,9 @@
 namespace uGameLogic {
 namespace {
 
-constexpr std::string_view kTooPoorForShop =
+constexpr std::string_view kTooPoorForShopFormat =
     "Вы решили не смешить людей и не ходить в магазин с такой маленькой суммой денег\r\n"
-    "(требуется как минимум $500 для посещения Магазина).";
+    "(требуется как минимум $%d для посещения Магазина).";
 constexpr std::string_view kInventoryFormat =
     "Содержимое вашего инвентаря:\r\n\r\nСтрелы: %d\r\nФляги с маслом: %d\r\n";
 constexpr std::string_view kMasterCloakLine = "Плащ вора\r\n";
@@ -18,7 +18,8 @@ constexpr std::string_view kCloakLine = "Плащ\r\n";
 
 bool VisitShop() {
   if (Money < kShopMinimumMoney) {
-    WindowOps().ShowMessage(TMessageIcon::Warning, kTooPoorForShop);
+    WindowOps().ShowMessage(TMessageIcon::Warning,
+                            FormatText(kTooPoorForShopFormat, {kShopMinimumMoney}));
     return false;
   }
   WindowOps().SetVisible(TControl::ShopPanel, true);

@@ -17,10 +17,9 @@ class TNoWindow final : public TWindowOps {
 TNoWindow noWindow;
 TWindowOps* current = &noWindow;
 
-constexpr std::array<std::string_view, 10> kControlNames = {
-    "lblMessage", "lblScore", "lblCredits", "lblCredits2", "lblArrows",
-    "lblOil",     "BitBtn1",  "BitBtn2",    "BitBtn8",     "ShopPanel",
-};
+#define GLOAMRUN_CONTROL_NAME(name) std::string_view(#name),
+constexpr std::array kControlNames = {GLOAMRUN_WINDOW_CONTROLS(GLOAMRUN_CONTROL_NAME)};
+#undef GLOAMRUN_CONTROL_NAME
 
 }  // namespace
 

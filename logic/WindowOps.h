@@ -10,19 +10,24 @@
 
 namespace uGameLogic {
 
-// Controls of frmGame that the logic and the shop write to.
-enum class TControl : std::uint8_t {
-  lblMessage,
-  lblScore,
-  lblCredits,
-  lblCredits2,
-  lblArrows,
-  lblOil,
-  BitBtn1,
-  BitBtn2,
-  BitBtn8,
-  ShopPanel,
-};
+// Controls of frmGame that the logic and the shop write to, each named as in the window
+// description. The one list gives both the enumerators and their names, so the two cannot
+// drift apart.
+#define GLOAMRUN_WINDOW_CONTROLS(X) \
+  X(lblMessage)                     \
+  X(lblScore)                       \
+  X(lblCredits)                     \
+  X(lblCredits2)                    \
+  X(lblArrows)                      \
+  X(lblOil)                         \
+  X(BitBtn1)                        \
+  X(BitBtn2)                        \
+  X(BitBtn8)                        \
+  X(ShopPanel)
+
+#define GLOAMRUN_CONTROL_ENUMERATOR(name) name,
+enum class TControl : std::uint8_t { GLOAMRUN_WINDOW_CONTROLS(GLOAMRUN_CONTROL_ENUMERATOR) };
+#undef GLOAMRUN_CONTROL_ENUMERATOR
 
 // The name of a control as it appears in the window description ("lblMessage").
 std::string_view ControlName(TControl control);

@@ -22,16 +22,19 @@ WINDOWS_PACKAGES=(
 )
 # The browser edition: the game logic compiled to WebAssembly, its tests run under Node.
 # (emscripten's optimiser runs on Node too.) The page's build cuts its face out of Liberation
-# Sans with fonttools (WOFF2 needs brotli) and writes its HTML with python3; scripts/web.sh
-# serves it with python3's http.server.
+# Sans with fonttools (WOFF2 needs brotli), writes its HTML with python3, bundles its modules
+# and minifies its inline styles and scripts with esbuild and makes its WebP pictures with
+# webp's cwebp; scripts/web.sh serves it with python3's http.server.
 WEB_PACKAGES=(
   cmake emscripten nodejs libgtest-dev libgmock-dev libpcg-cpp-dev
-  python3 fonttools python3-brotli fonts-liberation2
+  python3 fonttools python3-brotli fonts-liberation2 esbuild webp
 )
 TEST_PACKAGES=(
   "${BUILD_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  # A private X server for the game (xdotool finds its window, xwininfo tells where it is,
+  # xprop sets a work area as a desktop's panel would).
+  xvfb xauth x11-utils
   desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
   "${WINDOWS_LOGIC_PACKAGES[@]}"
   "${WEB_PACKAGES[@]}"
@@ -39,7 +42,7 @@ TEST_PACKAGES=(
   # hardening-check on the game; diffoscope shows how two builds of the package differ.
   devscripts diffoscope
   # The screen reader tests: Orca, its buses, and keys sent as a player's; for the web
-  # page's, the browser and the speech server that Orca speaks to.
+  # page's, the speech server that Orca speaks to and both browsers below.
   orca at-spi2-core dbus-daemon xdotool python3 speech-dispatcher
   # The page's tests (tests/web): the two browsers they drive, and Node for the harness.
   chromium firefox-esr nodejs

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Retakes the README's pictures of the browser edition: the page as the desktop window
-// (686x621) and as a phone shows it (360x740), each with someone met on the street. Plays
+// (686x621) and as a phone shows it, upright (360x740) and on its side (740x360), each with
+// someone met on the street. Plays
 // the real page in Debian's headless Chromium, served from build/web/page on the loopback
 // address. Needs the page built (scripts/web.sh or the web preset) and the page tests'
 // puppeteer-core installed from their committed package-lock.json:
@@ -20,6 +21,7 @@ const port = 8600 + Math.floor(Math.random() * 80);
 const shots = [
   { file: 'docs/screenshot-web.png', viewport: { width: 686, height: 621 } },
   { file: 'docs/screenshot-web-phone.png', viewport: { width: 360, height: 740, isMobile: true, hasTouch: true } },
+  { file: 'docs/screenshot-web-sideways.png', viewport: { width: 740, height: 360, isMobile: true, hasTouch: true } },
 ];
 
 const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', 'build/web/page'], {

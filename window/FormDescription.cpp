@@ -25,6 +25,12 @@ void ApplyOne(QWidget* widget) {
     palette.setColor(QPalette::WindowText, colour.value<QColor>());
     widget->setPalette(palette);
   }
+  if (const QVariant background = widget->property("background"); background.isValid()) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background.value<QColor>());
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+  }
   if (const QVariant glyph = widget->property("glyph"); glyph.isValid()) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       button->setIcon(LoadGlyphIcon(glyph.toString()));

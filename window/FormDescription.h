@@ -7,6 +7,11 @@
 //   glyph      (string)  resource path of a button's glyph strip
 //   fitText    (bool)    the label's size follows its text, its left edge fixed
 //   rightEdge  (int)     with fitText: the right edge stays here instead of the left
+//   background (QColor)  the window's background, which its filled panels take too
+// and, read by the widgets they belong to:
+//   description  (string)  a shop button's description line (ShopPanel)
+//   hintWakeUpMs (int)     rest on a buy button before its hint shows (ShopPanel, HintTimer.h)
+//   hintShownMs  (int)     how long the hint then stays
 #pragma once
 
 class QWidget;

@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <utility>
 
-THintTimer::THintTimer(QObject* parent) : QObject(parent) {
-  for (auto [timer, ms] : {std::pair{&wakeUp, kWakeUpMs}, std::pair{&shown, kShownMs}}) {
+THintTimer::THintTimer(int wakeUpMs, int shownMs, QObject* parent) : QObject(parent) {
+  for (auto [timer, ms] : {std::pair{&wakeUp, wakeUpMs}, std::pair{&shown, shownMs}}) {
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);  // a coarse timer may be off by 5 %
     timer->setInterval(ms);

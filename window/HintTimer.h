@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tooltip timing of the shop's buy buttons: the whole hint appears after the pointer has
-// rested on the button for half a second and disappears after two and a half seconds; it
-// does not come back until the pointer has left the button. Qt's own tooltip events are
-// swallowed for the watched buttons, so only this timing applies.
+// rested on the button for a while (the wake-up) and disappears after another while (the time
+// shown); it does not come back until the pointer has left the button. The panel gives the
+// two delays (ShopPanel.ui). Qt's own tooltip events are swallowed for the watched buttons,
+// so only this timing applies.
 //
 // Both delays are single-shot QTimers of this object: the wake-up (started by each move over
 // a watched button that has not shown its hint on this visit) and the time shown (started
@@ -22,10 +23,7 @@ class THintTimer final : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int kWakeUpMs = 500;
-  static constexpr int kShownMs = 2500;
-
-  explicit THintTimer(QObject* parent = nullptr);
+  THintTimer(int wakeUpMs, int shownMs, QObject* parent);
   void Watch(QWidget* widget);
 
   QTimer* WakeUpTimer() { return &wakeUp; }

@@ -6,6 +6,8 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
+#include <QCoreApplication>
+#include <cstdlib>
 #include <future>
 #include <thread>
 
@@ -24,9 +26,17 @@ const QString kWindowFamily = QStringLiteral("Arial");
 // One helper thread, so that start-up keeps at most two threads busy on a two-core machine:
 // fonts first, which the main thread waits for once the application exists, then the title
 // picture, decoded while the main thread builds the window.
+//
+// The pictures are decoded with Qt, whose process-wide objects the program's end destroys
+// (the application first, then Qt's statics, each in the reverse order of its making). So the
+// helper touches Qt only once the main thread has let it (Allow), which the main thread does
+// once the application exists, and the helper is joined before the application is destroyed
+// (a post routine of the application) or, where the program ends before, at exit.
 std::thread helper;
 std::promise<QString> fontsReady;  // the installed family for kWindowFont, or empty
 std::future<QString> fonts;
+std::promise<bool> qtWork;  // false: the program is ending, the helper stops after the fonts
+bool qtWorkDecided = false;
 std::promise<TJpegResult> titleDecoded;
 std::future<TJpegResult> title;
 std::promise<QSize> titleBox;  // empty: do not fit
@@ -66,6 +76,18 @@ QString MatchWindowFamily() {
   return family;
 }
 
+// The application exists: the helper may go on to the pictures. Main thread only.
+void Allow() {
+  if (qtWorkDecided) return;
+  qtWorkDecided = true;
+  qtWork.set_value(true);
+  qAddPostRoutine(Finish);
+  // For a program that leaves by exit(), without destroying its application: exit handlers
+  // and Qt's statics go in the reverse order of their making, so made now, Finish runs before
+  // the statics that the application made (and the helper may be using) are destroyed.
+  std::atexit(Finish);
+}
+
 }  // namespace
 
 void Start() {
@@ -79,8 +101,9 @@ void Start() {
   fonts = fontsReady.get_future();
   title = titleDecoded.get_future();
   icon = iconDecoded.get_future();
-  helper = std::thread([] {
+  helper = std::thread([allowed = qtWork.get_future()]() mutable {
     fontsReady.set_value(MatchWindowFamily());
+    if (!allowed.get()) return;
     iconDecoded.set_value(DecodeIcon());
     TJpegResult decoded = DecodeJpegResource(kTitlePath);
     // Fitting paints, and a QPainter needs the application: the box comes from the window,
@@ -89,10 +112,15 @@ void Start() {
     if (!box.isEmpty() && !decoded.image.isNull()) decoded.image = FitPicture(decoded.image, box);
     titleDecoded.set_value(std::move(decoded));
   });
+  // A program may end before its window has taken the title, even before its application
+  // exists: the helper must not outlive it.
+  std::atexit(Finish);
 }
 
 void AwaitFonts() {
-  if (fonts.valid()) windowFamilyInstalled = fonts.get();
+  if (!fonts.valid()) return;
+  windowFamilyInstalled = fonts.get();
+  Allow();
 }
 
 QString InstalledFamily(const QString& family) {
@@ -101,11 +129,14 @@ QString InstalledFamily(const QString& family) {
 }
 
 QList<QImage> TakeIconImages() {
-  return icon.valid() ? icon.get() : DecodeIcon();
+  if (!icon.valid()) return DecodeIcon();
+  Allow();
+  return icon.get();
 }
 
 void FitTitleInto(QSize box) {
   if (!title.valid() || titleBoxGiven) return;
+  Allow();
   titleBoxGiven = true;
   titleBox.set_value(box);
 }
@@ -116,6 +147,22 @@ TJpegResult TakeTitlePicture() {
   TJpegResult decoded = title.get();
   helper.join();
   return decoded;
+}
+
+void Finish() {
+  if (!helper.joinable()) return;
+  const bool applicationCame = qtWorkDecided;
+  if (!qtWorkDecided) {
+    qtWorkDecided = true;
+    qtWork.set_value(false);
+  }
+  FitTitleInto(QSize());
+  helper.join();
+#ifdef GLOAMRUN_FONTCONFIG
+  // Qt frees fontconfig's configuration with its font database, which comes with the
+  // application; without one, the configuration the helper loaded is freed here.
+  if (!applicationCame) FcFini();
+#endif
 }
 
 }  // namespace StartupPrefetch

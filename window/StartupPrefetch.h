@@ -18,8 +18,14 @@
 namespace StartupPrefetch {
 
 // Begins the work on one helper thread (on Linux; on Windows everything is done when it is
-// taken). Call once, before the QApplication is created.
+// taken). Call once, before the QApplication is created. The helper ends when the title
+// picture is taken, or else at Finish.
 void Start();
+
+// Ends the helper, whatever has been taken: a helper waiting for the title's box is told that
+// none will come, and joined. Runs by itself at exit (from main's return or exit()), so that
+// a program that ends before its window exists ends cleanly; calling it again does nothing.
+void Finish();
 
 // Returns when fontconfig is ready. Call before the first widget is created, so that Qt and
 // the prefetch never load fontconfig's configuration at the same time.

@@ -10,10 +10,12 @@
 #include "FormDescription.h"
 #include "GameResources.h"
 #include "PictureFit.h"
+#include "ShopFront.h"
+#include "ShopPanel.h"
 #include "StartupPrefetch.h"
 #include "StoryAnnouncer.h"
+#include "WindowPlacement.h"
 #include "uGameLogic.h"
-#include "ui_ShopPanel.h"
 #include "ui_uGame.h"
 
 using uGameLogic::TControl;
@@ -26,12 +28,9 @@ TfrmGame::TfrmGame(QWidget* parent)
   StartupPrefetch::FitTitleInto(ui->Image1->size());
   ApplyFormDescription(this);
   setFixedSize(size());  // the client area that uGame.ui gives
-  move(226, 174);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  QPalette black = palette();
-  black.setColor(QPalette::Window, Qt::black);
-  setPalette(black);
-  setAutoFillBackground(true);
+  // uic sizes a window from its description but leaves its place to the program.
+  new TWindowPlacement(this, QPoint(GLOAMRUN_FORM_X, GLOAMRUN_FORM_Y));
   ShowTitlePicture();
   NameFigures();
 
@@ -88,7 +87,7 @@ void TfrmGame::PassFocus(QPushButton* button) {
 }
 
 QPushButton* TfrmGame::DefaultButton() const {
-  return ShopIsOpen() ? shop->BitBtn7 : ui->BitBtn2;
+  return ShopIsOpen() ? shopPanel->DefaultButton() : ui->BitBtn2;
 }
 
 // The focused push button is drawn as the default button; with anything else focused the
@@ -99,7 +98,7 @@ void TfrmGame::MarkDefaultButton(QWidget* focused) {
   if (focused != nullptr && focused->window() != this) return;
   auto* focusedButton = qobject_cast<QPushButton*>(focused);
   QPushButton* chosen = focusedButton != nullptr ? focusedButton : DefaultButton();
-  for (QWidget* area : {ui->MainArea, shopPanel}) {
+  for (QWidget* area : {ui->MainArea, static_cast<QWidget*>(shopPanel)}) {
     if (area == nullptr) continue;
     for (QPushButton* button : area->findChildren<QPushButton*>()) {
       button->setDefault(button == chosen);
@@ -165,11 +164,7 @@ void TfrmGame::SetText(TControl control, std::string_view text) {
       break;
     case TControl::lblCredits2:
       // Before the shop is first opened there is no panel: it takes the money when built.
-      if (shop != nullptr) {
-        shop->lblCredits2->setText(value);
-        FitToText(shop->lblCredits2);
-        NameFigures();
-      }
+      if (shopPanel != nullptr) shopPanel->SetMoney(value);
       break;
     default:
       break;  // the panel's caption is never seen
@@ -184,11 +179,9 @@ void TfrmGame::NameFigures() {
       {ui->lblCredits, ui->Label2},
       {ui->lblArrows, ui->Label3},
       {ui->lblOil, ui->Label5},
-      {shop != nullptr ? shop->lblCredits2 : nullptr, shop != nullptr ? shop->Label4 : nullptr},
   };
   for (const auto& [value, caption] : figures) {
-    if (value != nullptr)
-      value->setAccessibleName(caption->text() + QLatin1Char(' ') + value->text());
+    value->setAccessibleName(caption->text() + QLatin1Char(' ') + value->text());
   }
 }
 
@@ -207,6 +200,48 @@ void TfrmGame::SetVisible(TControl control, bool visible) {
       if (QLabel* label = LabelFor(control)) label->setVisible(visible);
       break;
   }
+}
+
+bool TfrmGame::ShopIsOpen() const {
+  return shopPanel != nullptr && shopPanel->IsOpen();
+}
+
+void TfrmGame::BitBtn8Click() {
+  uGameLogic::VisitShop();
+}
+
+void TfrmGame::BitBtn7Click() {
+  SetVisible(TControl::ShopPanel, false);
+}
+
+// Built when the shop first opens, so that start-up does not decode the shop picture.
+void TfrmGame::BuildShopPanel() {
+  shopPanel = new TShopPanel(this);
+  shopPanel->SetMoney(ui->lblCredits->text());
+  connect(shopPanel, &TShopPanel::DoneClicked, this, &TfrmGame::BitBtn7Click);
+  connect(shopPanel, &TShopPanel::Purchased, announcer, &TStoryAnnouncer::Announce);
+}
+
+// While the panel is shown the main area beneath is hidden too, so Tab, Enter and Space
+// reach only the panel's controls and nothing in the main area happens unseen.
+void TfrmGame::OpenShop() {
+  if (ShopIsOpen()) return;
+  if (shopPanel == nullptr) BuildShopPanel();
+  focusBeforeShop = focusWidget();
+  ui->MainArea->hide();
+  shopPanel->Open();
+  MarkDefaultButton(shopPanel->DefaultButton());
+}
+
+void TfrmGame::CloseShop() {
+  if (!ShopIsOpen()) return;
+  shopPanel->Close();
+  ui->MainArea->show();
+  // Back to the control that opened the shop, or to the main button if it is gone.
+  QWidget* back = focusBeforeShop;
+  if (back == nullptr || back->isHidden() || !back->isEnabled()) back = ui->BitBtn1;
+  back->setFocus(Qt::OtherFocusReason);
+  MarkDefaultButton(back);
 }
 
 void TfrmGame::SetMessageBoxHandler(TMessageBoxFn handler) {

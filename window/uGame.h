@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one window of the game, frmGame: the main area, the shop panel over it, the handlers
-// that drive the game, and the window operations the game logic writes through.
+// The one window of the game, frmGame: the main area, the handlers that drive the game, and
+// the window operations the game logic writes through. The shop panel over the main area is
+// a class of its own (ShopPanel.h), which this form makes, opens and closes.
 #pragma once
 
 #include <QPointer>
@@ -13,14 +14,11 @@
 
 class QPushButton;
 class QLabel;
+class TShopPanel;
 class TStoryAnnouncer;
-namespace uGameLogic {
-struct TShopOffer;
-}
 namespace Ui {
 class TfrmGame;
-class TShopPanel;
-}  // namespace Ui
+}
 
 class TfrmGame final : public QWidget, public uGameLogic::TWindowOps {
   Q_OBJECT
@@ -48,7 +46,6 @@ class TfrmGame final : public QWidget, public uGameLogic::TWindowOps {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate();
@@ -56,11 +53,6 @@ class TfrmGame final : public QWidget, public uGameLogic::TWindowOps {
   void BitBtn2Click();
   void BitBtn8Click();
   void BitBtn7Click();
-  void BitBtn3Click();
-  void BitBtn4Click();
-  void BitBtn5Click();
-  void BitBtn6Click();
-  void BitBtn9Click();
 
   void PassFocus(QPushButton* button);
   void MarkDefaultButton(QWidget* focused);
@@ -69,16 +61,11 @@ class TfrmGame final : public QWidget, public uGameLogic::TWindowOps {
   void BuildShopPanel();
   void OpenShop();
   void CloseShop();
-  void ShowDescription(const QString& text);
-  bool FilterShopEvent(QObject* watched, QEvent* event);
   QLabel* LabelFor(uGameLogic::TControl control) const;
   void NameFigures();
-  void Buy(const uGameLogic::TShopOffer& offer);
 
   std::unique_ptr<Ui::TfrmGame> ui;
-  std::unique_ptr<Ui::TShopPanel> shop;  // built when the shop first opens
-  QWidget* shopPanel = nullptr;
-  QString description;  // the last text of the description line, kept while it is not built
+  TShopPanel* shopPanel = nullptr;  // built when the shop first opens
   QPointer<QWidget> focusBeforeShop;
   TMessageBoxFn messageBox;
   TStoryAnnouncer* announcer;  // speaks story texts and purchases to a screen reader

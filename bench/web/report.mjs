@@ -6,6 +6,7 @@
 import { brotliCompressSync, constants } from 'node:zlib';
 import { KIND_NAMES } from './trace.mjs';
 import { median, spread } from './stats.mjs';
+import { fromServiceWorker } from './summarise.mjs';
 
 const kb = (bytes) => (Number.isFinite(bytes) ? `${(bytes / 1000).toFixed(1)} KB` : '-');
 const pad = (text, width) => String(text).padEnd(width);
@@ -42,7 +43,7 @@ export function printBytes(builds, floors, files) {
     const fileWidths = [30, 8, 6, 10, 10];
     console.log(row(['file', 'for', 'status', 'sent', 'size'], fileWidths));
     for (const response of last) {
-      const who = response.serviceWorkerScript || response.referer.endsWith('/sw.js') ? 'worker' : 'page';
+      const who = fromServiceWorker(response) ? 'worker' : 'page';
       console.log(row([response.path, who, response.status, kb(response.wire), kb(file(response)?.body.length)], fileWidths));
     }
   }
@@ -78,7 +79,7 @@ const PHASES = [
   ['fontEnd', 'the face received'],
   ['fontLoaded', 'the face loaded (document.fonts)'],
   ['textPainted', 'all first-view text painted in the face'],
-  ['pictureEnd', 'title.jpg received'],
+  ['pictureEnd', 'the title picture received'],
   ['picturePainted', 'title picture painted'],
   ['paint', 'first complete paint'],
   ['mainEnd', 'main.js received'],

@@ -21,6 +21,7 @@ const TYPES = {
   '.woff2': 'font/woff2',
   '.jpg': 'image/jpeg',
   '.png': 'image/png',
+  '.webp': 'image/webp',
 };
 // What nginx's or Apache's usual gzip set-up compresses: text, JSON and wasm; never a
 // format that is compressed already.

@@ -9,16 +9,20 @@
 // Timing responseEnd): by the first complete paint, and by the game's start.
 
 const TEXT = ['lblScore', 'Label1', 'Label2', 'lblCredits', 'Label3', 'Label5', 'lblArrows', 'lblOil', 'BitBtn1', 'FloorLabel'];
-// The files the first view is drawn from: the document, its stylesheet, the face, the title
-// picture and the main button's glyph.
-const FIRST_VIEW_FILES = ['/', '/text-floor.html', '/gloamrun.css', '/fonts/LiberationSans-Bold.woff2', '/pictures/title.jpg', '/glyphs/gem-green.png'];
+// The files the first view is drawn from: the document, its stylesheet (in the document since
+// the styles are inline), the face, the title picture (the JPEG, or a WebP of it) and the main
+// button's glyph.
+const FIRST_VIEW_FILES = ['/', '/text-floor.html', '/gloamrun.css', '/fonts/LiberationSans-Bold.woff2', '/glyphs/gem-green.png'];
+const TITLE_PICTURE = /^\/pictures\/title(-\d+)?\.(jpg|webp)$/;
+const isFirstView = (path) => FIRST_VIEW_FILES.includes(path) || TITLE_PICTURE.test(path);
 const OWN_MODULES = /^\/(?!gloamrun\.js$|startup-check\.js$)[^/]+\.js$/;
 
 const finite = (values) => values.filter((value) => Number.isFinite(value));
 const latest = (values) => (finite(values).length ? Math.max(...finite(values)) : NaN);
 
-function fromServiceWorker(response) {
-  return response.serviceWorkerScript || response.referer.endsWith('/sw.js');
+// The worker's address may carry its version ("/sw.js?v=...").
+export function fromServiceWorker(response) {
+  return response.serviceWorkerScript || /\/sw\.js(\?|$)/.test(response.referer);
 }
 
 function bytes(marks, responses, paint, started) {
@@ -29,7 +33,7 @@ function bytes(marks, responses, paint, started) {
   const page = responses.filter((response) => !fromServiceWorker(response));
   const by = (time) => page.filter((response) => (ends.get(response.path) ?? Infinity) <= time);
   return {
-    firstView: sum(page.filter((response) => FIRST_VIEW_FILES.includes(response.path))),
+    firstView: sum(page.filter((response) => isFirstView(response.path))),
     firstPaint: sum(by(paint)),
     started: Number.isFinite(started) ? sum(by(started)) : NaN,
     page: sum(page),
@@ -52,7 +56,7 @@ export function summarise({ kind, marks, responses }) {
     styleEnd: file('/gloamrun.css').end ?? NaN,
     fontEnd: file('/fonts/LiberationSans-Bold.woff2').end ?? NaN,
     fontLoaded: marks.fontLoaded ?? NaN,
-    pictureEnd: file('/pictures/title.jpg').end ?? NaN,
+    pictureEnd: marks.files.find((entry) => TITLE_PICTURE.test(entry.path))?.end ?? NaN,
     mainEnd: file('/main.js').end ?? NaN,
     modulesEnd: latest(marks.files.filter((entry) => OWN_MODULES.test(entry.path)).map((entry) => entry.end)),
     glueEnd: file('/gloamrun.js').end ?? NaN,

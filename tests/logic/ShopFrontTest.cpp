@@ -55,7 +55,7 @@ TEST_F(ShopFrontTest, OffersAreTheShopsFourOffers) {
     const Expected& e = expected[i];
     SCOPED_TRACE(e.button);
     EXPECT_EQ(offer.button, e.button);
-    EXPECT_EQ(offer.caption, e.caption);
+    EXPECT_EQ(OfferCaption(offer), e.caption);
     // The tooltip is the whole hint: the description line and its closing full stop.
     EXPECT_EQ(offer.hint, std::string(e.description) + ".");
     EXPECT_EQ(DescriptionLine(offer), e.description);

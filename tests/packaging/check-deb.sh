@@ -2,14 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Gloamrun developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack into a scratch directory, unpacks it into a scratch
-# root and checks its files and control fields, then starts the unpacked game on Qt's
-# offscreen platform and checks that it is still running two seconds later. The package is
-# left in <scratch dir>/out for the tests that lint, install and remove it.
+# root and checks its files and control fields, then starts the unpacked game on a private X
+# server and checks that it shows its window and is still running then. The package is left
+# in <scratch dir>/out for the tests that lint, install and remove it.
 # Usage: check-deb.sh <cpack> <CPackConfig.cmake> <scratch dir> <application id> <version>
 set -euo pipefail
 cpack=$1 config=$2 scratch=$3 app_id=$4 version=$5
 
-for tool in dpkg-deb file; do
+for tool in dpkg-deb file Xvfb xdotool; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is missing"
     exit 77
@@ -106,22 +106,23 @@ echo "$report"
 ((status == 0)) || fail "appstreamcli validate-tree failed (status $status)"
 if grep -qE '^[EW]: ' <<<"$report"; then fail "appstreamcli validate-tree reported errors or warnings"; fi
 
-echo "== start the unpacked game (offscreen)"
+echo "== start the unpacked game (a private X server)"
+source "$(dirname "$0")/../private-x-server.sh"
+start_x_server "$scratch" 1024x768
 mkdir -m 700 "$scratch/runtime"
 log=$scratch/gloamrun.log
-QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR=$scratch/runtime \
+QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR=$scratch/runtime \
   "$usr/games/gloamrun" >"$log" 2>&1 &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-sleep 2
-if ! kill -0 "$pid" 2>/dev/null; then
-  status=0
-  wait "$pid" || status=$?
-  cat "$log" >&2
-  fail "the game exited within 2 seconds (status $status)"
-fi
-kill "$pid"
-wait "$pid" 2>/dev/null || true
+trap 'kill "$pid" "$X_SERVER_PID" 2>/dev/null || true' EXIT
+# A crash at any time fails: before the window is up, and up to the moment it is ended here.
+wait_for_window "$pid" 120 || { cat "$log" >&2; fail "the game did not come up"; }
+echo "its window: $WINDOW"
+kill -0 "$pid" 2>/dev/null || { cat "$log" >&2; fail "the game ended once its window was up"; }
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+((status == 128 + 15)) || { cat "$log" >&2; fail "the game ended with status $status, not by the TERM signal"; }
 if [[ -s $log ]]; then
   echo "-- its output:"
   cat "$log"

@@ -5,10 +5,10 @@
 # lexgrog finds its NAME line, and it covers what the game is, how it is played with mouse
 # and keyboard, that it stores nothing and that it needs a display. Then checks the
 # compressed copy the build installs is the same page, and that its title line names the
-# project's version.
-# Usage: check-manpage.sh <gloamrun.6> <gloamrun.6.gz> <project version>
+# project's version and release date (the changelog's newest date).
+# Usage: check-manpage.sh <gloamrun.6> <gloamrun.6.gz> <project version> <release date>
 set -euo pipefail
-page=$1 compressed=$2 version=$3
+page=$1 compressed=$2 version=$3 date=$4
 
 for tool in man lexgrog; do
   if ! command -v "$tool" >/dev/null; then
@@ -31,8 +31,10 @@ lexgrog "$page" || fail "lexgrog found no NAME line"
 
 echo "== contents"
 head -n 1 <<<"$text" | grep -q '^GLOAMRUN(6)' || fail "the page is not gloamrun(6): $(head -n 1 <<<"$text")"
-# The footer (man's last line) carries the .TH line's source field: "Gloamrun <version>".
+# The footer (man's last line) carries the .TH line's source field and date:
+# "Gloamrun <version>   <date>   GLOAMRUN(6)".
 tail -n 1 <<<"$text" | grep -qF "Gloamrun $version " || fail "the page is not of version $version: $(tail -n 1 <<<"$text")"
+tail -n 1 <<<"$text" | grep -qE "\s$date\s" || fail "the page is not dated $date: $(tail -n 1 <<<"$text")"
 for section in NAME SYNOPSIS DESCRIPTION 'HOW TO PLAY' FILES ENVIRONMENT 'EXIT STATUS' COPYRIGHT; do
   grep -qx "$section" <<<"$text" || fail "no section $section"
 done

@@ -3,10 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the AppStream metainfo with appstreamcli (offline; any error or warning fails,
 # infos and pedantic hints are shown and allowed) and checks that it matches the project:
-# its id, release, licences, and no made-up addresses.
-# Usage: check-metainfo.sh <metainfo file> <application id> <project version>
+# its id, release (the changelog's newest date), licences, and no made-up addresses.
+# Usage: check-metainfo.sh <metainfo file> <application id> <project version> <release date>
 set -euo pipefail
-metainfo=$1 app_id=$2 version=$3
+metainfo=$1 app_id=$2 version=$3 date=$4
 
 if ! command -v appstreamcli >/dev/null; then
   echo "SKIP: appstreamcli is missing (package appstream)"
@@ -25,7 +25,7 @@ if grep -qE '^[EW]: ' <<<"$report"; then fail "appstreamcli validate reported er
 has() { grep -qF -- "$1" "$metainfo" || fail "no $1"; }
 has "<id>$app_id</id>"
 has "<launchable type=\"desktop-id\">$app_id.desktop</launchable>"
-has "<release version=\"$version\" date=\"2026-12-15\""
+has "<release version=\"$version\" date=\"$date\""
 has '<content_rating type="oars-'
 has '<developer_name>'
 has '<summary xml:lang="ru">'

@@ -37,8 +37,9 @@ class TTellingWindow final : public uGameLogic::TWindowOps {
     form.ShowMessage(icon, text);
   }
 
-  // The form's own boxes (the inventory, the shop's door) bypass the window operations:
-  // each is told from the form's box handler, which then lets the form show its real box.
+  // Boxes come through the window operations too, but the form breaks their lines as it shows
+  // them (LF for the game's CR LF): each is told from the form's box handler as it is shown,
+  // and the handler then lets the form show its real box.
   void TellBoxes() {
     form.SetMessageBoxHandler([this](uGameLogic::TMessageIcon icon, const QString& text) {
       TTellingWindow* const self = this;  // the handler is replaced below, while it runs

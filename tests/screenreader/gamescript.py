@@ -3,10 +3,10 @@
 """The game a screen reader test plays by keyboard, on whichever front end shows it.
 
 Start, rob a victim, attack an enemy, pass one by, meet an empty street, then the shop: a
-refused purchase (its warning box, spoken as an alert), a purchase, the inventory, and back.
-The front end tells the test each text it shows; each story text must be spoken exactly as
-shown, once after the press that brought it, and each line of a box once after the press
-that raised it.
+refused purchase (its warning box), a purchase, the inventory, and back. The front end tells
+the test each text it shows; each story text must be spoken exactly as shown, once after the
+press that brought it, and every line of a box read as the front end lets the screen reader
+read a box (Front.wait_for_box: as an alert, after the press that raised it).
 """
 import queue
 import re
@@ -87,6 +87,17 @@ class Front:
         return self.speech.wait_for(lambda said: said.strip().startswith(caption + " push button"),
                                     since, what, seconds)
 
+    def wait_for_box(self, since, box, what):
+        """Waits until Orca has spoken the box raised by the key sent at the mark since: as an
+        alert, with every line of its text whole, at the end of a line of what it said (after
+        the box's title, say)."""
+        self.speech.wait_for(lambda said: said.strip().startswith("alert"), since,
+                             "%s as an alert" % what)
+        for line in box_lines(box):
+            self.speech.wait_for(lambda said: any(part.strip().endswith(line)
+                                                  for part in said.split("\n")),
+                                 since, "%s's line %r" % (what, line))
+
     def close_box(self, caption):
         """Presses OK on a message box and waits for the focus back on caption."""
         since = self.key("Return")
@@ -156,8 +167,7 @@ def play(front, checks, boxes=None):
     if front.shop_entry:
         speech.wait_for_line(front.shop_entry, since, "the shop's entry")
 
-    # A refusal: the thief's cloak costs $10000. Its box is spoken as an alert, with its text
-    # and button.
+    # A refusal: the thief's cloak costs $10000. Its box is read with its text and button.
     index = front.focus_to("shift+Tab", "Купить плащ вора - $10000", "the thief's cloak button")
     hint = "Воровской плащ помогает вам слиться со стенами, вас будет очень сложно заметить."
     speech.wait_for(lambda said: hint in said, index, "the cloak button's hint")
@@ -165,9 +175,7 @@ def play(front, checks, boxes=None):
     box = front.told.next("box", "the refusal box")
     if box != "У вас недостаточно денег, чтобы купить плащ вора.":
         raise Failure("the refusal box said %r" % box)
-    speech.wait_for(lambda said: said.strip().startswith("alert"), since,
-                    "the refusal box as an alert")
-    speech.wait_for(lambda said: said.strip().endswith(box), since, "the refusal box %r" % box)
+    front.wait_for_box(since, box, "the refusal box")
     speech.wait_for_line("OK push button.", since, "the refusal box's OK button")
     boxes.append((since, box))
     front.close_box("Купить плащ вора - $10000")
@@ -188,10 +196,7 @@ def play(front, checks, boxes=None):
         front.focus_to("Tab", caption, "the button %s" % caption)
     since = front.key("Return")
     inventory = front.told.next("box", "the inventory box")
-    speech.wait_for(lambda said: said.strip().startswith("alert"), since,
-                    "the inventory box as an alert")
-    for line in box_lines(inventory):
-        speech.wait_for(lambda said: line in said, since, "the inventory line %r" % line)
+    front.wait_for_box(since, inventory, "the inventory box")
     if "Стрелы: 5" not in inventory:
         raise Failure("the inventory box did not list the arrows bought: %r" % inventory)
     boxes.append((since, inventory))

@@ -56,9 +56,8 @@ class ScriptedWindow(Front):
         """Presses OK on a message box, then gives the game's window the keyboard back as a
         window manager would (this X server has none), and waits for its focused button."""
         since = self.key("Return")
-        windows = self.desktop.xdotool("search", "--sync", "--onlyvisible", "--pid",
-                                       str(self.process.pid), "--name", "^Gloamrun$").split()
-        self.desktop.xdotool("windowfocus", "--sync", windows[0])
+        self.desktop.focus_window(self.process.pid, "^Gloamrun$", self._ended,
+                                  "the game's window did not come back after the box")
         return self.wait_for_focus(caption, since, "the focus back on %s after the box" % caption)
 
 

@@ -1,19 +1,21 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Gloamrun developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays a whole game by keyboard on the web page, in Chromium under the Orca screen reader,
-and checks what Orca speaks.
+"""Plays a whole game by keyboard on the web page, in Chromium or Firefox ESR under the Orca
+screen reader, and checks what Orca speaks.
 
-Usage: orca-plays-web-page.py --page BUILT_PAGE --testing TESTING_MODULE_DIR [--speech-log FILE]
+Usage: orca-plays-web-page.py --browser chromium|firefox-esr --page BUILT_PAGE
+           --testing TESTING_MODULE_DIR [--speech-log FILE] [--keep]
 
 Everything runs privately (orcasession.py): an X server, the buses, Orca with its own home,
-and Chromium showing the page from a server of this test's own (pageserver.py), which gives
-the page the game's build with test hooks: it plays the same game as the desktop's test and
-tells the test each text the page shows. Keys are sent with xdotool as a player would press
-them; every step waits for Orca's log, never a fixed time. The game is gamescript.py's: each
-story text must be spoken exactly as shown, once, after the press that brought it, and at
-no other time; each box as an alert; the shop's name when it opens; the button the
-focus returns to when a box closes.
+and the browser (webbrowsers.py) showing the page from a server of this test's own
+(pageserver.py), which gives the page the game's build with test hooks: it plays the same
+game as the desktop's test and tells the test each text the page shows. Keys are sent with
+xdotool as a player would press them; every step waits for Orca's log, never a fixed time.
+The game is gamescript.py's: each story text must be spoken exactly as shown, once, after the
+press that brought it, and at no other time; each box with every line of its text, as each
+browser lets Orca read it; the shop's name when it opens; the button the focus returns to
+when a box closes.
 
 Orca speaks here, as for a player, to a speech server that speaks nowhere. With Orca's
 speech turned off it would log what it says for focus changes and alerts, but a page's
@@ -25,76 +27,19 @@ sent to the speech server.
 Fails with a message naming the step, after at most 240 s; ends every process it started.
 """
 import argparse
-import json
-import os
 import subprocess
 import sys
 
-from gamescript import Front, Told, check_spoken_once, play
-from orcasession import Desktop, Failure, Timeout, end_after, missing_tools, wait_until
-from pageserver import PageServer
+from gamescript import check_spoken_once, play
+from orcasession import Desktop, Failure, Timeout, end_after, missing_tools
+from webbrowsers import BROWSERS
 
 OVERALL_SECONDS = 240
-
-# Debian's Chromium has an English interface only, and so offers to translate a Russian page
-# in a bubble that Orca reads out; a Russian player's browser would not.
-CHROMIUM_PREFERENCES = {"translate": {"enabled": False}}
-
-
-class PageInChromium(Front):
-    """The page in a bare Chromium window. Its module tells the test server what it shows.
-    As on the desktop, opening the shop speaks the panel's name, and closing a box speaks the
-    button the focus returns to."""
-
-    shop_entry = "Магазин panel."
-
-    def __init__(self, desktop, page_dir, testing_dir):
-        super().__init__(desktop, Told(self._ended))
-        self.server = PageServer(page_dir, testing_dir, self.told.put)
-        profile = desktop.path("chromium")
-        os.makedirs(os.path.join(profile, "Default"))
-        with open(os.path.join(profile, "Default", "Preferences"), "w") as preferences:
-            json.dump(CHROMIUM_PREFERENCES, preferences)
-        args = ["chromium", "--force-renderer-accessibility", "--user-data-dir=" + profile,
-                "--no-first-run", "--no-default-browser-check", "--password-store=basic",
-                "--disable-background-networking", "--disable-component-update",
-                "--disable-sync", "--app=" + self.server.url]
-        if os.geteuid() == 0:
-            args.insert(1, "--no-sandbox")  # as root, Chromium will not start with its sandbox
-        self.process = desktop.start(args, stdout=open(desktop.path("chromium.out"), "w"),
-                                     stderr=subprocess.STDOUT)
-
-    def _ended(self):
-        if self.process.poll() is not None:
-            return "Chromium exited (%s)" % self.process.returncode
-        return None
-
-    def focus_window(self):
-        """Gives Chromium's window the keyboard, as a window manager would (there is none).
-        The search is repeated until the window is there: a search fails as a whole when
-        one of the browser's windows goes away while it looks."""
-        found = []
-
-        def window_found():
-            try:
-                found[:] = self.desktop.xdotool("search", "--onlyvisible", "--pid",
-                                                str(self.process.pid), "--name",
-                                                "^Gloamrun$").split()
-            except subprocess.CalledProcessError:
-                pass
-            if self._ended():
-                raise Failure(self._ended())
-            return bool(found)
-
-        wait_until(window_found, 60, "Chromium showed no window named Gloamrun")
-        self.desktop.xdotool("windowfocus", "--sync", found[0])
-
-    def close(self):
-        self.server.close()
 
 
 def main():
     parser = argparse.ArgumentParser()
+    parser.add_argument("--browser", required=True, choices=sorted(BROWSERS))
     parser.add_argument("--page", required=True, help="the built page's folder")
     parser.add_argument("--testing", required=True,
                         help="the folder of gloamrun-testing.js and gloamrun-testing.wasm")
@@ -103,7 +48,7 @@ def main():
                         help="keep Orca's log and the programs' output after a pass too")
     options = parser.parse_args()
     missing = missing_tools(("Xvfb", "dbus-daemon", "xdotool", "orca", "speech-dispatcher",
-                             "chromium"))
+                             options.browser))
     if missing:
         print("orca-plays-web-page: %s not installed (scripts/packages.sh lists them)"
               % ", ".join(missing))
@@ -114,19 +59,14 @@ def main():
     try:
         with Desktop(speech="nowhere") as desktop:
             desktop.keep = options.keep
-            page = PageInChromium(desktop, options.page, options.testing)
+            page = BROWSERS[options.browser](desktop, options.page, options.testing)
             page.focus_window()
             desktop.speech.wait_for_line("Начать игру push button.", 0, "the start button", 60)
-            # Each box must be spoken as an alert with every line of it, but how often is
-            # not counted here, as it is on the desktop: Chromium announces an alert dialog
-            # by adding it to the tree again, sometimes twice, and Orca 43 reads it at each
-            # add and once more with its focused OK button, two or three times in all. The
-            # page could only avoid that by giving up the modal dialog.
             checks, boxes = [], []
             play(page, checks, boxes)
             check_spoken_once(page, checks)
-        print("orca-plays-web-page: every text was spoken once (%d story texts and a purchase "
-              "checked; %d boxes spoken as alerts)" % (len(checks) - 1, len(boxes)))
+        print("orca-plays-web-page: in %s every text was spoken once (%d story texts and a "
+              "purchase checked; %d boxes read)" % (page.name, len(checks) - 1, len(boxes)))
         return 0
     except (Failure, Timeout, subprocess.SubprocessError, OSError) as failure:
         print("orca-plays-web-page: FAILED: %s" % failure)

@@ -356,6 +356,27 @@ class Desktop:
         return subprocess.run(("xdotool",) + args, env=self.env, check=True, timeout=10,
                               capture_output=True, text=True).stdout
 
+    def focus_window(self, pid, title, ended, what):
+        """Gives the keyboard to the visible window of the program pid whose name matches
+        title, as a window manager would (there is none). The search is repeated until the
+        window is there: one search fails as a whole when any window of the program (a
+        message box closing, a browser's helper window) goes away while it looks. ended()
+        names why waiting is pointless (the program exited), or None."""
+        found = []
+
+        def window_found():
+            try:
+                found[:] = self.xdotool("search", "--onlyvisible", "--pid", str(pid),
+                                        "--name", title).split()
+            except subprocess.CalledProcessError:
+                pass
+            if ended():
+                raise Failure(ended())
+            return bool(found)
+
+        wait_until(window_found, 60, what)
+        self.xdotool("windowfocus", "--sync", found[0])
+
     def key(self, name):
         """Presses a key; returns the speech log's mark from before the press."""
         since = self.speech.mark()

@@ -10,12 +10,17 @@ import './suites/wide-layout.mjs';
 import './suites/keyboard-game.mjs';
 import './suites/mouse-game.mjs';
 import './suites/narrow-touch.mjs';
+import './suites/sideways-touch.mjs';
 import './suites/accessibility.mjs';
 import './suites/offline.mjs';
 import './suites/serving.mjs';
 import './suites/policy.mjs';
 import './suites/faults.mjs';
 import './suites/early-presses.mjs';
+import './suites/updates.mjs';
+import './suites/kept-game.mjs';
+import './suites/kept-game-refusals.mjs';
+import './suites/game-sites.mjs';
 
 for (const kind of BROWSERS) {
   describe(kind.name, () => {

@@ -4,12 +4,16 @@
 // pointer moves and pauses, with money handed out now and then so that the shop and its
 // purchases come into play. After every action the window must still agree with the game
 // state. The session is repeatable: the actions and every seed the game draws come from
-// fixed-seed generators.
+// fixed-seed generators, and the hint timer's delays pass only when a pause fires them, never
+// by the clock.
 #include <QtTest>
 #include <deque>
+#include <optional>
 #include <random>
 
 #include "FormFixture.h"
+#include "HeldTimer.h"
+#include "HintTimer.h"
 #include "uGameLogic.h"
 
 namespace {
@@ -179,8 +183,16 @@ class TSession {
         uGameLogic::ChangeMoney(5000);
         return QStringLiteral("+$5000");
       default:
-        QTest::qWait(600);  // long enough for a hint to appear
-        return QStringLiteral("pause");
+        return Pause();
+    }
+  }
+
+  // The shop's hint timer, made when the shop first opens, is held from then on.
+  void HoldHintTimer() {
+    if (wakeUp) return;
+    if (auto* hints = f.form->findChild<THintTimer*>()) {
+      wakeUp.emplace(hints->WakeUpTimer());
+      shown.emplace(hints->ShownTimer());
     }
   }
 
@@ -205,7 +217,17 @@ class TSession {
     return "click " + button->objectName();
   }
 
+  // Long enough for a hint to appear (the pointer rests on a buy button), or else for a hint
+  // shown to go.
+  QString Pause() {
+    if (wakeUp && wakeUp->Fire()) return QStringLiteral("pause: a hint appears");
+    if (shown && shown->Fire()) return QStringLiteral("pause: the hint goes");
+    return QStringLiteral("pause");
+  }
+
   std::mt19937 actions;
+  std::optional<THeldTimer> wakeUp;
+  std::optional<THeldTimer> shown;
 };
 
 }  // namespace
@@ -247,6 +269,7 @@ void GuiSoakTest::randomSessionKeepsWindowAndStateInStep() {
     const int moneyBefore = uGameLogic::Money;
     recent.push_back(QStringLiteral("%1: %2").arg(step).arg(session.Act()));
     if (recent.size() > 12) recent.pop_front();
+    session.HoldHintTimer();
     QCoreApplication::processEvents();
 
     const QString wrong = session.invariants.Violation();

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shop panel on the real form: who may enter, the real message boxes, the four offers
 // and their refusals, and the inventory view. Every test starts a new game on a new form.
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -57,6 +56,8 @@ void ShopEntryTest::shopButtonLetsInFromFiveHundred() {
   if (opens) {
     QVERIFY(f.boxes.empty());
     QCOMPARE(f.Label("lblCredits2")->text(), QStringLiteral("$%1").arg(money));
+    // Below its picture, between its buttons, the panel is the window's black.
+    QCOMPARE(f.form->grab().toImage().pixelColor(kOnBarePanel), QColor(Qt::black));
   } else {
     QCOMPARE(f.boxes.size(), std::size_t{1});
     QCOMPARE(f.boxes[0].icon, TMessageIcon::Warning);

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard while the shop panel covers the window, and what a visit leaves alone: keys
 // go through the window as a player's would, and never reach the main area beneath.
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>

@@ -68,10 +68,7 @@ void ShopPointerTest::descriptionFollowsThePointer() {
   f.Click("BitBtn8");
   QVERIFY(f.form->ShopIsOpen());
 
-  for (const QPoint& point : path) {
-    MovePointer(f, point);
-    QTest::qWait(5);
-  }
+  for (const QPoint& point : path) MovePointer(f, point);
 
   QCOMPARE(f.Label("Label6")->text(), description);
 }
@@ -109,7 +106,8 @@ void ShopPointerTest::descriptionKeptBetweenVisits() {
   MovePointer(f, kOnPicture);  // over the title picture of the main area
   f.Click("BitBtn8");
   QVERIFY(f.form->ShopIsOpen());
-  QTest::qWait(20);
+  // Whatever the opening queued (the pointer entering the panel shown under it) has acted.
+  QCoreApplication::processEvents();
   QCOMPARE(f.Label("Label6")->text(), description);
 
   MovePointer(f, kOnPicture + QPoint(1, 1));

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "GameSave.h"
 #include "ShopFront.h"
 #include "WindowOps.h"
 #include "uGameLogic.h"
@@ -73,12 +74,34 @@ val Offers() {
   for (const uGameLogic::TShopOffer& offer : uGameLogic::kShopOffers) {
     val face = val::object();
     face.set("button", std::string(offer.button));
-    face.set("caption", std::string(offer.caption));
+    face.set("caption", uGameLogic::OfferCaption(offer));
     face.set("hint", std::string(offer.hint));
     face.set("description", std::string(uGameLogic::DescriptionLine(offer)));
     list.call<void>("push", face);
   }
   return list;
+}
+
+// The game and what the window shows as text for the page to keep. shown: {story,
+// mainCaption, skipCaption, skipShown, shopButtonShown, shopOpen, focus}, as the page shows
+// them now (the focus as the focused button's name).
+std::string SaveGame(val shown) {
+  return uGameLogic::SaveGame({shown["story"].as<std::string>(),
+                               shown["mainCaption"].as<std::string>(),
+                               shown["skipCaption"].as<std::string>(),
+                               shown["skipShown"].as<bool>(), shown["shopButtonShown"].as<bool>(),
+                               shown["shopOpen"].as<bool>(), shown["focus"].as<std::string>()});
+}
+
+// Takes back a game that saveGame gave, writing it to the view; refuses any other text with
+// nothing changed. Returns {restored, refusal (why not), focus (the button to focus)}.
+val RestoreGame(const std::string& saved) {
+  const uGameLogic::TRestoreOutcome outcome = uGameLogic::RestoreGame(saved);
+  val result = val::object();
+  result.set("restored", outcome.restored);
+  result.set("refusal", outcome.refusal);
+  result.set("focus", outcome.shown.focus);
+  return result;
 }
 
 }  // namespace
@@ -91,4 +114,6 @@ EMSCRIPTEN_BINDINGS(gloamrun) {
   emscripten::function("buyOffer", &BuyOffer);
   emscripten::function("showInventory", &uGameLogic::ShowInventory);
   emscripten::function("offers", &Offers);
+  emscripten::function("saveGame", &SaveGame);
+  emscripten::function("restoreGame", &RestoreGame);
 }

@@ -5,22 +5,22 @@
 // focus moved by the same press is spoken first. Of several texts given before the region is
 // filled, only the last is spoken, as one press brings one story text.
 
+// How long the page is given to settle before the region is filled.
+const SETTLE_MS = 100;
+
 export class Announcer {
   // region: an element with aria-live="polite", present since the page loaded.
-  // timers: { setTimeout, clearTimeout }, replaceable so that a test need not wait.
-  constructor(region, timers = globalThis, settleMs = 100) {
+  constructor(region) {
     this.region = region;
-    this.timers = timers;
-    this.settleMs = settleMs;
     this.pending = null;
   }
 
   announce(text) {
     this.silence();
-    this.pending = this.timers.setTimeout(() => {
+    this.pending = setTimeout(() => {
       this.pending = null;
       this.region.textContent = text;
-    }, this.settleMs);
+    }, SETTLE_MS);
   }
 
   // Empties the region, and drops a text not yet given to it. A modal box takes the rest of
@@ -28,7 +28,7 @@ export class Announcer {
   // and a screen reader would speak the text still in it as new.
   silence() {
     this.region.textContent = '';
-    if (this.pending !== null) this.timers.clearTimeout(this.pending);
+    if (this.pending !== null) clearTimeout(this.pending);
     this.pending = null;
   }
 }

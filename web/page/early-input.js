@@ -1,14 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A small classic script, loaded without holding up the page (async), that runs before the
-// window's first frame while the page's modules may still be on their way: it keeps the
+// A small classic script, written into the page's head by the build, so that it runs before
+// the window's first frame while the page's modules may still be on their way: it keeps the
 // clicks on buttons and the Enter and Space keys that come before the player's input
 // (player-input.js) has started, which takes them over with gloamrunKeptInput() and replays
-// them in order. So a press on the first frame is never lost. It decides nothing itself, and
-// stays out of the way if it comes after the player's input has started.
+// them in order. So a press on the first frame is never lost. It decides nothing itself.
 (function () {
   'use strict';
-  if (window.gloamrunInputStarted) return;
   var types = ['click', 'keydown', 'keyup'];
   var kept = [];
 

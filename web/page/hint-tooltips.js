@@ -4,7 +4,7 @@
 // a button for a moment, hidden again after a while, and not shown again until the pointer has
 // left the button; a press dismisses it for the rest of that visit. Touch and pen show none.
 // Screen readers get the hint as the button's description, so the tooltip is drawn only.
-import { HINT_DELAYS } from './hint-delays.js';
+import { hintDelays } from './hint-delays.js';
 
 // Where the tooltip stands from the pointer's tip, as the desktop's.
 const OFFSET_X = 2;
@@ -12,13 +12,11 @@ const OFFSET_Y = 16;
 
 export class HintTooltips {
   // tooltip: the element that shows the hint (hidden while none shows).
-  // timers: { setTimeout, clearTimeout }, replaceable so that a test need not wait.
-  constructor(tooltip, timers = globalThis, delays = HINT_DELAYS) {
+  constructor(tooltip) {
     this.tooltip = tooltip;
-    this.timers = timers;
-    this.delays = delays;
     this.resting = null; // the watched button under the pointer
     this.hint = '';
+    this.delays = null; // those of the button under the pointer
     this.x = 0;
     this.y = 0;
     this.shownThisVisit = false;
@@ -27,7 +25,8 @@ export class HintTooltips {
   }
 
   watch(button, hint) {
-    button.addEventListener('pointermove', (event) => this.moved(button, hint, event));
+    const delays = hintDelays(button);
+    button.addEventListener('pointermove', (event) => this.moved(button, hint, delays, event));
     button.addEventListener('pointerdown', () => this.pressed(button));
     button.addEventListener('pointerleave', () => this.left(button));
   }
@@ -40,16 +39,17 @@ export class HintTooltips {
     this.hide();
   }
 
-  moved(button, hint, event) {
+  moved(button, hint, delays, event) {
     if (event.pointerType !== 'mouse') return;
     if (this.resting !== button) this.shownThisVisit = false;
     this.resting = button;
     this.hint = hint;
+    this.delays = delays;
     this.x = event.clientX;
     this.y = event.clientY;
     if (this.shownThisVisit) return;
     this.stopWakeUp();
-    this.wakeUp = this.timers.setTimeout(() => this.show(), this.delays.wakeUpMs);
+    this.wakeUp = setTimeout(() => this.show(), this.delays.wakeUpMs);
   }
 
   pressed(button) {
@@ -76,21 +76,17 @@ export class HintTooltips {
     const fitsBelow = below + this.tooltip.offsetHeight <= viewport.clientHeight;
     this.tooltip.style.left = `${Math.max(0, Math.min(this.x + OFFSET_X, right))}px`;
     this.tooltip.style.top = `${fitsBelow ? below : Math.max(0, this.y - this.tooltip.offsetHeight)}px`;
-    this.expiry = this.timers.setTimeout(() => this.hide(), this.delays.shownMs);
+    this.expiry = setTimeout(() => this.hide(), this.delays.shownMs);
   }
 
   hide() {
-    if (this.expiry !== null) this.timers.clearTimeout(this.expiry);
+    if (this.expiry !== null) clearTimeout(this.expiry);
     this.expiry = null;
     this.tooltip.hidden = true;
   }
 
   stopWakeUp() {
-    if (this.wakeUp !== null) this.timers.clearTimeout(this.wakeUp);
+    if (this.wakeUp !== null) clearTimeout(this.wakeUp);
     this.wakeUp = null;
-  }
-
-  get visible() {
-    return !this.tooltip.hidden;
   }
 }

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's start: the window's parts, each a small module handed to the next; the player's
-// input live from the first frame; the game logic loaded beside it and started on the view.
+// input live from the first frame; the game logic loaded beside it and started on the view,
+// with the game kept for the tab taken back before any press acts.
 import { Announcer } from './announcer.js';
 import { DefaultButtonMarker } from './default-button.js';
 import { DomView } from './dom-view.js';
 import { showFault, watchPictures } from './faults.js';
 import { GameForm } from './game-form.js';
+import { GameKeeper } from './game-keeper.js';
 import { loadGame } from './game-loader.js';
 import { HintTooltips } from './hint-tooltips.js';
 import { MessageBox } from './message-box.js';
@@ -33,17 +35,19 @@ function start(doc) {
   });
   watchPictures(doc, () => showFault(doc, 'FaultPicture'));
 
-  game.then(
-    (loaded) => {
+  // A game that fails to load or to start leaves the sentence, not a dead window.
+  game
+    .then((loaded) => {
       loaded.start(view);
       shop.showOffers(loaded.offers());
-      presses.ready(new GameForm(doc, { game: loaded, view, announcer }));
-    },
-    (error) => {
+      const keeper = new GameKeeper(doc.defaultView, { game: loaded, shop });
+      keeper.restore();
+      presses.ready(keeper.keepingAfter(new GameForm(doc, { game: loaded, view, announcer })));
+    })
+    .catch((error) => {
       console.error(error);
       showFault(doc, 'FaultLoad', { stopsGame: true });
-    },
-  );
+    });
   keepForOffline();
 }
 

@@ -25,12 +25,21 @@ export class MessageBox {
   // A box asked for while one is open takes its place.
   show(icon, text) {
     this.dialog.dataset.icon = icon;
-    this.text.textContent = text.replaceAll('\r\n', '\n');
+    this.showText(text);
     if (!this.isOpen) {
       this.focusBefore = this.dialog.ownerDocument.activeElement;
       this.dialog.showModal();
     }
     this.ok.focus();
+  }
+
+  // Lines are parted by line break elements, not "\n" characters: going up a line, Orca 43
+  // reads a line that ends in a "\n" together with the one below it.
+  showText(text) {
+    const doc = this.dialog.ownerDocument;
+    const lines = text.split(/\r?\n/);
+    this.text.replaceChildren(lines[0]);
+    for (const line of lines.slice(1)) this.text.append(doc.createElement('br'), line);
   }
 
   close() {

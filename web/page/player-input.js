@@ -24,17 +24,19 @@ export class PlayerInput {
     frame.addEventListener('mousedown', (event) => {
       if (event.target.closest('button') === null) event.preventDefault();
     });
+    // A hidden button is pressed only by a screen reader's action on a part just leaving the
+    // page (see leave-on-next-input.js): it does nothing, as on the desktop.
     const click = (button) => {
-      if (button !== null && frame.contains(button) && !messageBox.isOpen) press(button.id);
+      if (button !== null && frame.contains(button) && button.closest('[hidden]') === null && !messageBox.isOpen) {
+        press(button.id);
+      }
     };
     frame.addEventListener('click', (event) => click(event.target.closest('button')));
     doc.addEventListener('keydown', (event) => this.keyDown(event), { capture: true });
     doc.addEventListener('keyup', (event) => this.keyUp(event), { capture: true });
 
-    // early-input.js, loaded beside the modules, may come before this or after it.
-    const view = doc.defaultView ?? {};
-    const kept = view.gloamrunKeptInput?.() ?? [];
-    view.gloamrunInputStarted = true;
+    // early-input.js, in the page's head, has kept what came before.
+    const kept = doc.defaultView?.gloamrunKeptInput?.() ?? [];
     for (const event of kept) {
       const replayed = { ...event, preventDefault() {} };
       if (event.type === 'click') click(doc.getElementById(event.id));

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shop panel: it lies over the whole window, and while it is shown the main area beneath
-// is hidden too, so that the keyboard and the screen reader reach only the panel. Opening it
-// focuses its default button, "Готово" (BitBtn7); closing it gives the focus back to the
-// control that had it, or to the main button if that control is gone.
+// is out of sight, and hidden from the player's next key on (leave-on-next-input.js), so that
+// the keyboard and the screen reader reach only the panel. Opening it focuses its default
+// button, "Готово" (BitBtn7); closing it gives the focus back to the control that had it, or
+// to the main button if that control is gone.
 //
 // The description line (Label6) follows the pointer: a button writes its description there,
 // the picture and the bare panel clear it, the labels leave it as it is. It keeps its text
 // while the panel is hidden. A touch counts as the pointer arriving where it lands.
-import { afterNextPaint } from './after-paint.js';
+import { leaveOnNextInput } from './leave-on-next-input.js';
 
 export class ShopPanel {
   constructor(doc, tooltips) {
@@ -21,6 +22,7 @@ export class ShopPanel {
     this.doneButton = doc.getElementById('BitBtn7');
     this.mainButton = doc.getElementById('BitBtn1');
     this.focusBefore = null;
+    this.stopLeaving = () => {};
     const follow = (event) => this.pointedAt(event.target);
     this.panel.addEventListener('pointermove', follow);
     this.panel.addEventListener('pointerdown', (event) => {
@@ -52,24 +54,20 @@ export class ShopPanel {
   open() {
     if (this.isOpen) return;
     this.focusBefore = this.doc.activeElement;
-    // Out of sight at once, but hidden only once the browser has drawn the panel with its
-    // focus: taken out in the same frame as the focus moves, the area would take the screen
-    // reader's place with it, and the reader would then enter the panel unannounced.
-    this.mainArea.classList.add('sr-only');
     this.panel.hidden = false;
-    this.doneButton.focus();
-    afterNextPaint(this.doc.defaultView, () => {
-      if (!this.isOpen) return;
-      this.mainArea.hidden = true;
-      this.mainArea.classList.remove('sr-only');
-    });
+    this.stopLeaving = leaveOnNextInput(this.mainArea, () => this.doneButton.focus());
+  }
+
+  // Where the focus goes when the shop closes (if that control is still shown then).
+  returnFocusTo(control) {
+    this.focusBefore = control;
   }
 
   close() {
     if (!this.isOpen) return;
     this.tooltips.reset();
     this.panel.hidden = true;
-    this.mainArea.classList.remove('sr-only');
+    this.stopLeaving();
     this.mainArea.hidden = false;
     let back = this.focusBefore;
     this.focusBefore = null;

@@ -1,56 +1,107 @@
 # SPDX-FileCopyrightText: 2026 The Gloamrun developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes the page's index.html and its stylesheet from the page's template, its hand-written
-stylesheets and the window descriptions.
+"""Writes the page's index.html from the page's template, its hand-written stylesheets and
+scripts and the window descriptions, and its web app manifest.
 
     make_page.py --template HTML --window UI [--panel UI...] --pictures DIR --font TTF
-                 [--stylesheet CSS...] [--module-preload JS...] --out DIR
+                 --manifest JSON --minifier ESBUILD [--stylesheet CSS...]
+                 [--narrow-stylesheet CSS] [--sideways-stylesheet CSS] --out FILE
+                 --manifest-out FILE
 
-TTF: the face the descriptions' fonts are drawn in, for its line height.
+TTF: the face the descriptions' fonts are drawn in, for its line height. MANIFEST: the web app
+manifest, whose description the page gives too; it is written to the manifest's output with
+the window's background as its background and theme colours. ESBUILD: the minifier of the inline styles
+and scripts.
 
-OUT/index.html is the template filled in; OUT/gloamrun.css the given stylesheets followed by
-the layout made from the descriptions (one file, as the page's first paint waits for it).
+The page's styles are in the page itself, minified, so that its first paint waits for no
+other file: the given stylesheets, then the layout made from the descriptions, then the
+narrow stylesheet under the media query of the narrow layout, and within it, on a screen wider
+than tall, the sideways stylesheet followed by the sideways layout's places made from the
+descriptions (wherever the whole window does not fit). (The build gives the policy the hash of
+each inline block.) The window's background is the custom property --window-background.
 
 The template's placeholders, each alone on its line (its indentation is kept):
     {{window-controls}}  the controls of the window, inside the element of the window
     {{panels}}           each panel with its controls (a panel lies over the window's area,
                          hidden until the game shows it)
-    {{picture-preloads}} a preload link, at high priority, for each picture shown when the
-                         page opens, so that it is fetched with the stylesheet and the face
-                         rather than after the scripts named before it
-    {{module-preloads}}  a modulepreload link for each JS given, so that the browser fetches
-                         the modules that main.js imports beside it rather than after it
-and anywhere in a line: {{title}} (the window's caption), {{narrow-media}} (the media query
-under which the page's own narrow layout applies).
+    {{styles}}           the page's styles
+    {{script NAME}}      the classic script NAME, from the template's folder
+and anywhere in a line: {{title}} (the window's caption), {{description}} (the manifest's),
+{{background}} (the window's background).
 """
 from __future__ import annotations
 
 import argparse
+import html
+import json
+import os
 import re
+import subprocess
 
-from font_metrics import LineHeights
+from font_metrics import FontError, LineHeights
 from page_layout import LayoutWriter, wide_media
 from page_markup import MarkupWriter
+from pictures import JpegError
+from sideways_layout import sideways_stylesheet
 from ui_form import read_form
 
 
 def fill_blocks(template: str, blocks: dict[str, callable]) -> str:
     def replace(match: re.Match) -> str:
-        return blocks[match.group(2)](match.group(1))
+        name, argument = match.group(2), match.group(3)
+        if name not in blocks:
+            raise SystemExit(f"unknown placeholder {{{{{name}}}}}")
+        return blocks[name](match.group(1), argument) if argument else blocks[name](match.group(1))
 
-    return re.sub(r"^([ \t]*)\{\{(window-controls|panels|picture-preloads|module-preloads)\}\}\n", replace, template, flags=re.MULTILINE)
+    return re.sub(r"^([ \t]*)\{\{([a-z-]+)(?: ([^}\s]+))?\}\}\n", replace, template, flags=re.MULTILINE)
+
+
+def fill_texts(page: str, texts: dict[str, str]) -> str:
+    """The page with each {{name}} of the texts replaced by its text, escaped for HTML."""
+    for name, text in texts.items():
+        page = page.replace(f"{{{{{name}}}}}", html.escape(text))
+    if "{{" in page:
+        raise SystemExit(f"unknown placeholder near {page[page.index('{{'):][:40]!r}")
+    return page
+
+
+def minified(minifier: str, loader: str, source: str) -> str:
+    done = subprocess.run(
+        [minifier, f"--loader={loader}", "--minify", "--log-level=warning"],
+        input=source, capture_output=True, text=True, check=False,
+    )
+    if done.returncode != 0:
+        raise SystemExit(f"{minifier} could not minify the page's {loader}: {done.stderr.strip()}")
+    return done.stdout.strip()
+
+
+def inline(tag: str, text: str) -> str:
+    if f"</{tag}" in text.lower():
+        raise SystemExit(f"an inline {tag} may not hold </{tag}")
+    return f"<{tag}>{text}</{tag}>\n"
 
 
 def main() -> None:
+    try:
+        write_page()
+    except (JpegError, FontError) as error:
+        raise SystemExit(f"make_page: {error}") from None
+
+
+def write_page() -> None:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--template", required=True)
     parser.add_argument("--window", required=True)
     parser.add_argument("--panel", action="append", default=[])
     parser.add_argument("--pictures", required=True)
     parser.add_argument("--font", required=True)
+    parser.add_argument("--manifest", required=True)
+    parser.add_argument("--minifier", required=True)
     parser.add_argument("--stylesheet", action="append", default=[])
-    parser.add_argument("--module-preload", action="append", default=[])
+    parser.add_argument("--narrow-stylesheet")
+    parser.add_argument("--sideways-stylesheet")
     parser.add_argument("--out", required=True)
+    parser.add_argument("--manifest-out", required=True)
     args = parser.parse_args()
 
     window = read_form(args.window)
@@ -59,34 +110,52 @@ def main() -> None:
         panel.root.visible = False  # a panel is shown by the game, over the window's area
     with open(args.template, encoding="utf-8") as stream:
         template = stream.read()
+    with open(args.manifest, encoding="utf-8") as stream:
+        manifest = json.load(stream)
+    description = manifest["description"]
+    background = "#{:02x}{:02x}{:02x}".format(*window.root.background)
 
-    window_markup = MarkupWriter(window, args.pictures, first_focus=True)
-    panel_markups = [MarkupWriter(panel, args.pictures) for panel in panels]
+    styles = ""
+    for path in args.stylesheet:
+        with open(path, encoding="utf-8") as stream:
+            styles += stream.read()
+    styles += f":root {{\n  --window-background: {background};\n}}\n"
+    styles += LayoutWriter(args.pictures, LineHeights(args.font)).stylesheet(window, panels)
+    narrow = ""
+    if args.narrow_stylesheet:
+        with open(args.narrow_stylesheet, encoding="utf-8") as stream:
+            narrow += stream.read()
+    if args.sideways_stylesheet:
+        with open(args.sideways_stylesheet, encoding="utf-8") as stream:
+            sideways = stream.read()
+        narrow += f"@media (orientation: landscape) {{\n{sideways}{sideways_stylesheet(window, panels)}}}\n"
+    if narrow:
+        styles += f"@media not all and {wide_media(window)} {{\n{narrow}}}\n"
+
+    def script(indent: str, name: str) -> str:
+        with open(os.path.join(os.path.dirname(args.template), name), encoding="utf-8") as stream:
+            return indent + inline("script", minified(args.minifier, "js", stream.read()))
+
+    media = wide_media(window)
+    window_markup = MarkupWriter(window, args.pictures, media, first_focus=True)
+    panel_markups = [MarkupWriter(panel, args.pictures, media) for panel in panels]
     page = fill_blocks(
         template,
         {
             "window-controls": lambda indent: window_markup.children(window.root, indent),
             "panels": lambda indent: "".join(m.control(m.form.root, indent) for m in panel_markups),
-            "picture-preloads": lambda indent: "".join(
-                f'{indent}<link rel="preload" href="pictures/{file}" as="image" fetchpriority="high">\n'
-                for file in window_markup.first_view_pictures()
-            ),
-            "module-preloads": lambda indent: "".join(
-                f'{indent}<link rel="modulepreload" href="{module}">\n' for module in args.module_preload
-            ),
+            "styles": lambda indent: indent + inline("style", minified(args.minifier, "css", styles)),
+            "script": script,
         },
     )
-    page = page.replace("{{title}}", window.root.title).replace("{{narrow-media}}", f"not all and {wide_media(window)}")
-    if "{{" in page:
-        raise SystemExit(f"{args.template}: unknown placeholder near {page[page.index('{{'):][:40]!r}")
-
-    with open(f"{args.out}/index.html", "w", encoding="utf-8") as stream:
+    page = fill_texts(page, {"title": window.root.title, "description": description, "background": background})
+    with open(args.out, "w", encoding="utf-8") as stream:
         stream.write(page)
-    with open(f"{args.out}/gloamrun.css", "w", encoding="utf-8") as stream:
-        for path in args.stylesheet:
-            with open(path, encoding="utf-8") as source:
-                stream.write(source.read())
-        stream.write(LayoutWriter(args.pictures, LineHeights(args.font)).stylesheet(window, panels))
+
+    manifest["background_color"] = manifest["theme_color"] = background
+    with open(args.manifest_out, "w", encoding="utf-8") as stream:
+        json.dump(manifest, stream, ensure_ascii=False, indent=2)
+        stream.write("\n")
 
 
 if __name__ == "__main__":

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Packs the page into the zip that HTML game sites take: index.html at its root.
 
-    make_zip.py PAGE_DIR OUT_ZIP FILE...
+    make_zip.py PAGE_DIR OUT_ZIP LIST
 
-FILE: the page's files, relative to PAGE_DIR (a build folder may hold files of older builds).
+LIST: the file that names the page's files, relative to PAGE_DIR, one a line.
 Reproducible: the entries sorted, each dated 1980-01-01 with the same permissions, so the
 same page gives the same bytes.
 """
@@ -17,8 +17,9 @@ import zipfile
 FIXED_DATE = (1980, 1, 1, 0, 0, 0)
 
 
-def main(page_dir: str, out_zip: str, *files: str) -> None:
-    files = sorted(files)
+def main(page_dir: str, out_zip: str, list_path: str) -> None:
+    with open(list_path, encoding="utf-8") as stream:
+        files = sorted(line.strip() for line in stream if line.strip())
     if "index.html" not in files:
         raise SystemExit(f"{page_dir}: no index.html")
     with zipfile.ZipFile(out_zip + ".part", "w", compression=zipfile.ZIP_DEFLATED, compresslevel=9) as archive:
@@ -32,6 +33,6 @@ def main(page_dir: str, out_zip: str, *files: str) -> None:
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 4:
+    if len(sys.argv) != 4:
         raise SystemExit(__doc__)
     main(*sys.argv[1:])

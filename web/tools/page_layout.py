@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page's layout stylesheet from the window descriptions.
 
-Places, sizes, font sizes and the drawing order hold for a viewport at least as wide as the
-window (the desktop window, control for control); below that the page's own narrow layout
-applies. Colours, weights, alignment and glyphs hold for both.
+Places, sizes, font sizes and the drawing order hold for a viewport that the whole window
+fits (the desktop window, control for control); elsewhere the page's own narrow layout
+applies, and on a screen wider than tall its sideways layout over that. Colours, weights,
+alignment and glyphs hold for all.
 """
 from __future__ import annotations
 
@@ -15,7 +16,7 @@ from ui_form import Control, Form
 _ALIGNMENT = {"AlignHCenter": "center", "AlignRight": "right"}
 
 
-def _rule(selector: str, declarations: list[str], indent: str = "") -> str:
+def css_rule(selector: str, declarations: list[str], indent: str = "") -> str:
     if not declarations:
         return ""
     body = "".join(f"{indent}  {declaration};\n" for declaration in declarations)
@@ -29,12 +30,14 @@ class LayoutWriter:
         self.line_heights = line_heights
 
     def placement(self, control: Control, drawing_order: int) -> list[str]:
-        """Where the control stands in its parent, and its size, as on the desktop."""
+        """Where the control stands in its parent, and its size, as on the desktop. (Positioned
+        by its own rule too, as a picture's image is not a child of the area's element.)"""
         box = control.geometry
+        declarations = ["position: absolute"]
         if control.fit_text and control.right_edge is not None:
-            declarations = [f"right: {control.parent.geometry.width - control.right_edge}px"]
+            declarations.append(f"right: {control.parent.geometry.width - control.right_edge}px")
         else:
-            declarations = [f"left: {box.x}px"]
+            declarations.append(f"left: {box.x}px")
         declarations.append(f"top: {box.y}px")
         width, height = box.width, box.height
         if control.is_picture and PICTURES[control.name].scaled:
@@ -65,21 +68,22 @@ class LayoutWriter:
 
     def stylesheet(self, window: Form, panels: list[Form]) -> str:
         """The window's own box, its controls, and each panel with its controls; the places
-        apply from the window's width on."""
+        apply where the window fits."""
         box = window.root.geometry
-        wide = [_rule(f"#{window.root.name}", [f"width: {box.width}px", f"height: {box.height}px"], "  ")]
+        wide = [css_rule(f"#{window.root.name}", [f"width: {box.width}px", f"height: {box.height}px"], "  ")]
         every = []
         for controls in [window.controls()] + [[panel.root] + panel.controls() for panel in panels]:
             for order, control in enumerate(controls, start=1):
-                wide.append(_rule(f"#{control.name}", self.placement(control, order), "  "))
-                every.append(_rule(f"#{control.name}", self.appearance(control)))
+                wide.append(css_rule(f"#{control.name}", self.placement(control, order), "  "))
+                every.append(css_rule(f"#{control.name}", self.appearance(control)))
                 if control.glyph:
                     glyph = f'background-image: url("glyphs/{control.glyph}.png")'
-                    every.append(_rule(f"#{control.name}::before", [glyph]))
+                    every.append(css_rule(f"#{control.name}::before", [glyph]))
         header = "/* Made at build time from the window descriptions (window/*.ui): edit those, not this. */\n"
         return header + "".join(every) + f"@media {wide_media(window)} {{\n" + "".join(wide) + "}\n"
 
 
 def wide_media(window: Form) -> str:
-    """The media query of the desktop layout: a viewport at least as wide as the window."""
-    return f"(min-width: {window.root.geometry.width}px)"
+    """The media query of the desktop layout: a viewport that the whole window fits."""
+    box = window.root.geometry
+    return f"(min-width: {box.width}px) and (min-height: {box.height}px)"

@@ -10,8 +10,9 @@ document, while the drawing order of the description is kept by the layout's z-i
 from __future__ import annotations
 
 import html
+import re
 
-from pictures import PICTURES, fitted_size, jpeg_size
+from pictures import PICTURES, drawn_size, jpeg_size, webp_variants
 from ui_form import Control, Form
 
 
@@ -44,21 +45,15 @@ def document_order(children: list[Control], tab_order: list[str]) -> list[Contro
 
 class MarkupWriter:
     # first_focus: the first control of the tab order has the focus when the page opens, and
-    # is drawn so from the first frame.
-    def __init__(self, form: Form, pictures_dir: str, first_focus: bool = False):
+    # is drawn so from the first frame. wide_media: the media query of the layout that draws
+    # the window as the desktop does (the other layout fills the viewport's width).
+    def __init__(self, form: Form, pictures_dir: str, wide_media: str, first_focus: bool = False):
         self.form = form
+        self.wide_media = wide_media
         self.first_focus = form.tab_order[0] if first_focus and form.tab_order else None
         self.pictures_dir = pictures_dir
         self.captions = figure_captions(form)
         self.caption_names = {caption.name for caption in self.captions.values()}
-
-    def first_view_pictures(self) -> list[str]:
-        """The files of the pictures shown when the page opens, under pictures/."""
-        return [
-            PICTURES[control.name].file
-            for control in self.form.controls()
-            if control.is_picture and self._shown_at_start(control)
-        ]
 
     def children(self, control: Control, indent: str) -> str:
         return "".join(
@@ -81,6 +76,11 @@ class MarkupWriter:
             attributes += ' role="group"'
         if control.accessible_name:
             attributes += f' aria-label="{html.escape(control.accessible_name)}"'
+        # The delays of its buttons' hints, read by hint-delays.js ("hintWakeUpMs" becomes
+        # data-hint-wake-up-ms).
+        for name, ms in control.hint_delays.items():
+            attribute = "data-" + re.sub("([A-Z])", r"-\1", name).lower()
+            attributes += f' {attribute}="{ms}"'
         inner = self.children(control, indent + " ")
         return f"{indent}<div{attributes}{hidden}>\n{inner}{indent}</div>\n"
 
@@ -101,16 +101,28 @@ class MarkupWriter:
         )
 
     def _picture(self, control: Control, indent: str, hidden: str) -> str:
+        """The picture as WebP at the sizes it is drawn at, the JPEG for browsers without WebP.
+        The <picture> around the image lays out no box of its own (page.css), so that the image
+        is placed as the control."""
         picture = PICTURES[control.name]
-        width, height = control.geometry.width, control.geometry.height
+        box = (control.geometry.width, control.geometry.height)
+        natural = jpeg_size(f"{self.pictures_dir}/{picture.file}")
+        width, height = drawn_size(picture, box, natural) if picture.scaled else box
+        variants = webp_variants(picture, box, natural)
         if picture.scaled:
-            size = jpeg_size(f"{self.pictures_dir}/{picture.file}")
-            width, height = fitted_size(size, (width, height))
-        # A picture that starts hidden (in a panel) waits for those of the first frame.
-        priority = "" if self._shown_at_start(control) else ' fetchpriority="low"'
+            srcset = ", ".join(f"pictures/{v.file} {v.width}w" for v in variants)
+            sizes = f' sizes="{self.wide_media} {width}px, 100vw"'
+        else:
+            srcset, sizes = f"pictures/{variants[0].file}", ""
+        # The first view's picture comes before the scripts; one that starts hidden (in a
+        # panel) is fetched only when it is shown.
+        loading = ' fetchpriority="high"' if self._shown_at_start(control) else ' loading="lazy"'
         return (
-            f'{indent}<img id="{control.name}" class="picture" src="pictures/{picture.file}"'
-            f' alt="{html.escape(control.accessible_name)}" width="{width}" height="{height}"{priority}{hidden}>\n'
+            f"{indent}<picture>"
+            f'<source type="image/webp" srcset="{srcset}"{sizes}>'
+            f'<img id="{control.name}" class="picture" src="pictures/{picture.file}"'
+            f' alt="{html.escape(control.accessible_name)}" width="{width}" height="{height}"{loading}{hidden}>'
+            "</picture>\n"
         )
 
     @staticmethod

@@ -3,7 +3,9 @@
 """The two pictures of the window: which file each picture label shows, and how.
 
 The window description names the picture labels but not their files; the desktop front end
-loads them by resource path, and this table does the same for the page.
+loads them by resource path, and this table does the same for the page. The page shows each
+picture as WebP at the sizes it is drawn at (its variants), with the JPEG as the fallback for
+a browser without WebP.
 """
 from __future__ import annotations
 
@@ -24,24 +26,52 @@ PICTURES = {
 }
 
 
+class JpegError(ValueError):
+    """A file that is not a JPEG whose frame size can be read: what is wrong, and where."""
+
+
+# Markers that stand alone, without a length: TEM and RST0..RST7.
+_STANDALONE = {0x01, *range(0xD0, 0xD8)}
+
+
 def jpeg_size(path: str) -> tuple[int, int]:
     """Width and height from the first start-of-frame marker of a JPEG file."""
+    name = os.path.basename(path)
     with open(path, "rb") as stream:
         data = stream.read()
     if data[:2] != b"\xff\xd8":
-        raise ValueError(f"{os.path.basename(path)} is not a JPEG file")
+        raise JpegError(f"{name} is not a JPEG file (no start-of-image marker)")
     offset = 2
-    while offset + 4 <= len(data):
+    while True:
+        if offset >= len(data):
+            raise JpegError(f"{name}: cut off at byte {len(data)}, before any frame header")
         if data[offset] != 0xFF:
-            raise ValueError(f"{os.path.basename(path)}: broken marker at byte {offset}")
-        marker = data[offset + 1]
-        (length,) = struct.unpack(">H", data[offset + 2 : offset + 4])
+            raise JpegError(f"{name}: byte {offset} is 0x{data[offset]:02x} where a marker should begin")
+        # A marker may be preceded by any number of fill bytes (0xFF).
+        while offset < len(data) and data[offset] == 0xFF:
+            offset += 1
+        if offset >= len(data):
+            raise JpegError(f"{name}: cut off at byte {len(data)}, inside a marker")
+        marker = data[offset]
+        offset += 1
+        if marker in _STANDALONE:
+            continue
+        if marker in (0x00, 0xD8, 0xD9, 0xDA):
+            raise JpegError(f"{name}: marker 0x{marker:02x} at byte {offset - 2} comes before any frame header")
+        if offset + 2 > len(data):
+            raise JpegError(f"{name}: cut off at byte {len(data)}, inside the length of marker 0x{marker:02x}")
+        (length,) = struct.unpack(">H", data[offset : offset + 2])
+        if length < 2 or offset + length > len(data):
+            raise JpegError(f"{name}: marker 0x{marker:02x} at byte {offset - 2} claims {length} bytes, past the end of the file")
         # SOF0..SOF15 carry the frame size, except DHT (C4), JPG (C8) and DAC (CC).
         if 0xC0 <= marker <= 0xCF and marker not in (0xC4, 0xC8, 0xCC):
-            height, width = struct.unpack(">HH", data[offset + 5 : offset + 9])
+            if length < 7:
+                raise JpegError(f"{name}: frame header at byte {offset - 2} is {length} bytes, too short for a size")
+            height, width = struct.unpack(">HH", data[offset + 3 : offset + 7])
+            if width == 0 or height == 0:
+                raise JpegError(f"{name}: frame header at byte {offset - 2} gives a size of {width}x{height}")
             return width, height
-        offset += 2 + length
-    raise ValueError(f"{os.path.basename(path)}: no frame header")
+        offset += length
 
 
 def fitted_size(picture_size: tuple[int, int], box: tuple[int, int]) -> tuple[int, int]:
@@ -52,3 +82,29 @@ def fitted_size(picture_size: tuple[int, int], box: tuple[int, int]) -> tuple[in
     if fitted_height <= box_height:
         return box_width, fitted_height
     return box_height * width // height, box_height
+
+
+@dataclasses.dataclass(frozen=True)
+class Variant:
+    file: str  # under pictures/ on the page
+    width: int
+    height: int
+
+
+def drawn_size(picture: Picture, box: tuple[int, int], natural: tuple[int, int]) -> tuple[int, int]:
+    """The size the wide layout draws the picture at, in CSS pixels."""
+    return fitted_size(natural, box) if picture.scaled else natural
+
+
+def webp_variants(picture: Picture, box: tuple[int, int], natural: tuple[int, int]) -> list[Variant]:
+    """The WebP files of a picture, narrowest first: a scaled picture at the width the wide
+    layout draws it and at twice that for high-density screens (no wider than the picture
+    itself, which also serves the narrow layout's column); an unscaled one, drawn pixel for
+    pixel, at its own size only."""
+    stem = os.path.splitext(picture.file)[0]
+    widths = {natural[0]}
+    if picture.scaled:
+        shown = drawn_size(picture, box, natural)[0]
+        widths = {min(shown, natural[0]), min(2 * shown, natural[0])}
+    # Heights rounded down, as fitted_size does, so that the narrower one is the drawn size.
+    return [Variant(f"{stem}-{width}.webp", width, width * natural[1] // natural[0]) for width in sorted(widths)]

@@ -5,8 +5,9 @@
 Only what the game's descriptions use is understood: nested QWidget containers, QLabel
 (text or picture) and QPushButton, their geometry, font, the dynamic properties that
 window/FormDescription.h documents (pixelSize, textColour, glyph, fitText, rightEdge,
-description) and the standard ones the page needs (text, alignment, wordWrap, visible,
-accessibleName, accessibleRole, autoFillBackground, windowTitle), and the tab order.
+description, background, hintWakeUpMs, hintShownMs) and the standard ones the page needs
+(text, alignment, wordWrap, visible, accessibleName, accessibleRole, autoFillBackground,
+windowTitle), and the tab order.
 """
 from __future__ import annotations
 
@@ -33,6 +34,7 @@ class Control:
     bold: bool = False
     pixel_size: int | None = None
     colour: tuple[int, int, int] | None = None
+    background: tuple[int, int, int] | None = None  # a window's background
     alignment: frozenset[str] = frozenset()
     word_wrap: bool = False
     fit_text: bool = False
@@ -44,6 +46,7 @@ class Control:
     accessible_role: str | None = None
     fills_background: bool = False
     title: str | None = None  # a window's caption
+    hint_delays: dict[str, int] = dataclasses.field(default_factory=dict)  # "hintWakeUpMs": 500
 
     @property
     def is_picture(self) -> bool:
@@ -84,8 +87,11 @@ def _apply_property(control: Control, prop: ElementTree.Element) -> None:
         control.bold = value.findtext("bold") == "true"
     elif name == "pixelSize":
         control.pixel_size = int(value.text)
-    elif name == "textColour":
-        control.colour = tuple(int(value.findtext(c)) for c in ("red", "green", "blue"))
+    elif name in ("textColour", "background"):
+        colour = tuple(int(value.findtext(c)) for c in ("red", "green", "blue"))
+        setattr(control, "colour" if name == "textColour" else "background", colour)
+    elif name in ("hintWakeUpMs", "hintShownMs"):
+        control.hint_delays[name] = int(value.text)
     elif name == "alignment":
         control.alignment = frozenset(flag.strip().removeprefix("Qt::") for flag in value.text.split("|"))
     elif name == "wordWrap":

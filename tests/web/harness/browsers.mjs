@@ -3,7 +3,7 @@
 // The two browsers the page is proved in, as Debian ships them, driven by puppeteer-core.
 // Each launch gets a profile of its own, removed when it closes; nothing is downloaded.
 // A browser that is not installed fails the test that asked for it.
-import { mkdtemp, rm } from 'node:fs/promises';
+import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -14,10 +14,16 @@ export const BROWSERS = [
 ];
 
 // scriptsOff: the browser runs no script of any page, as with scripts turned off in its
-// settings.
-export async function launch(kind, { scriptsOff = false } = {}) {
+// settings. storageOff: cookies blocked for every site in its settings, which keeps every page
+// from storing anything as well.
+export async function launch(kind, { scriptsOff = false, storageOff = false } = {}) {
   const profile = await mkdtemp(join(tmpdir(), `gloamrun-${kind.name}-`));
   const args = [];
+  if (kind.browser === 'chrome' && storageOff) {
+    await mkdir(join(profile, 'Default'));
+    const settings = { profile: { default_content_setting_values: { cookies: 2 } } };
+    await writeFile(join(profile, 'Default', 'Preferences'), JSON.stringify(settings));
+  }
   if (kind.browser === 'chrome') {
     // The sandbox needs user namespaces that a root CI run does not have.
     args.push('--no-sandbox', '--no-first-run', '--no-default-browser-check');
@@ -32,7 +38,10 @@ export async function launch(kind, { scriptsOff = false } = {}) {
       userDataDir: profile,
       args,
       protocolTimeout: 60_000,
-      extraPrefsFirefox: scriptsOff ? { 'javascript.enabled': false } : {},
+      extraPrefsFirefox: {
+        ...(scriptsOff ? { 'javascript.enabled': false } : {}),
+        ...(storageOff ? { 'network.cookie.cookieBehavior': 2 } : {}),
+      },
     });
   } catch (error) {
     await rm(profile, { recursive: true, force: true });

@@ -15,15 +15,17 @@ export async function openGame(browser, url, { viewport = WIDE, beforeScripts = 
   const page = await context.newPage();
   page.setDefaultTimeout(30_000);
   const errors = [];
+  const consoleLines = []; // { type, text } of every console line, in order
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => {
+    consoleLines.push({ type: message.type(), text: message.text() });
     if (message.type() === 'error') errors.push(message.text());
   });
   await page.setViewport(viewport);
   for (const script of beforeScripts) await page.evaluateOnNewDocument(script);
   await page.goto(url, { waitUntil: 'load' });
   if (waitForGame) await gameLoaded(page);
-  return { page, context, errors, close: () => context.close() };
+  return { page, context, errors, consoleLines, close: () => context.close() };
 }
 
 export async function gameLoaded(page) {

@@ -22,6 +22,7 @@ function measureControls(ids) {
       y: box.y - frame.y + offset(oy, box.height - size.height),
       ...size,
       natural,
+      file: new URL(img.currentSrc).pathname.split('/').pop(),
     };
   };
   const caption = (element) => {

@@ -5,7 +5,8 @@
 // Each press is judged by the referee; the first fault ends the game with the last presses.
 import assert from 'node:assert/strict';
 import { look } from './game-page.mjs';
-import { pendingOf } from './referee.mjs';
+import { HINTS } from './pointer.mjs';
+import { OFFERS, pendingOf } from './referee.mjs';
 
 // Ways to press a window button. Each takes the page, the button's name and the window as
 // last seen, and presses the button once.
@@ -61,4 +62,19 @@ export async function playUntil(page, referee, press, { money = 500, most = 800,
   }
   if (money === null) return seen;
   assert.fail(`$${money} not reached in ${most} presses:\n${log.slice(-8).join('\n')}`);
+}
+
+// In the shop: taps each offer in turn, judging each purchase by the referee. A touch points
+// at the button as the mouse does, so its description shows. check(when) runs after each tap
+// with any box still open; the box is then closed with OK.
+export async function buyEachByTouch(page, referee, check) {
+  for (const button of Object.keys(OFFERS)) {
+    const before = await look(page);
+    await tapOn(page, `#${button}`);
+    const after = await look(page);
+    assert.deepEqual(referee.buy(button, before, after), []);
+    assert.equal(after.description, HINTS[button].slice(0, -1));
+    await check(`after a tap on ${button}${after.box ? ', with a box open' : ''}`);
+    if (after.box) await tapOn(page, '#MessageOk');
+  }
 }

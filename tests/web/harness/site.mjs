@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the built page is (the web build's page folder, or GLOAMRUN_WEB_BUILD), and the
 // suites of tests run in each browser. A page that was not built fails.
-import { existsSync, readdirSync } from 'node:fs';
+import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -14,6 +14,16 @@ export function pageDir() {
   const dir = join(WEB_BUILD, 'page');
   if (!existsSync(join(dir, 'index.html'))) throw new Error(`no built page in ${dir}: build the web preset first`);
   return dir;
+}
+
+// The page as built before it was published (its files naming each other without versions),
+// and the names of the published files; web/tools/publish_page.py makes the one from the other.
+export function stageDir() {
+  return join(WEB_BUILD, 'page-stage');
+}
+
+export function publishedFiles() {
+  return readFileSync(join(WEB_BUILD, 'page-files.txt'), 'utf8').split('\n').filter(Boolean);
 }
 
 export function pageZip() {

@@ -87,3 +87,14 @@ export function readStory(text) {
 }
 
 export const WON = ['robbed', 'fightWon', 'arrowWon', 'oilWon'];
+
+// The longest story texts the game can write, `count` of them, filled with the longest name
+// a text can carry, the highest level and a sum of four digits (sums stay below 1000).
+export function longestStories(count) {
+  const longest = (names) => names.reduce((a, b) => (b.length > a.length ? b : a));
+  const names = { enemySeen: longest(ENEMIES), victimSeen: longest(VICTIMS), skipped: longest([...ENEMIES, ...VICTIMS]) };
+  return Object.entries(KINDS)
+    .flatMap(([kind, texts]) => texts.map((text) => text.replace('%s', names[kind] ?? '').replace('%d', kind.endsWith('Seen') ? '75' : '9999')))
+    .sort((a, b) => b.length - a.length)
+    .slice(0, count);
+}

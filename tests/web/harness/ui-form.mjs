@@ -16,6 +16,7 @@ function number(block, tag) {
 // `root` is the described widget itself (the window, or the panel), `controls` every widget
 // below it as { name, kind, x, y, width, height, pixelSize, colour ("rgb(r, g, b)"), glyph
 // (its file's name), fitText, rightEdge, hidden, text } in the order of the description, `tabOrder` the tab stops.
+// A window's root also has its background as [r, g, b].
 export function readForm(file) {
   const xml = readFileSync(WINDOW_DIR + file, 'utf8');
   const controls = [];
@@ -43,6 +44,7 @@ export function readForm(file) {
       else if (property === 'fitText') control.fitText = value.includes('true');
       else if (property === 'visible') control.hidden = value.includes('false');
       else if (property === 'textColour') control.colour = `rgb(${number(value, 'red')}, ${number(value, 'green')}, ${number(value, 'blue')})`;
+      else if (property === 'background') control.background = ['red', 'green', 'blue'].map((c) => number(value, c));
       else if (property === 'glyph') control.glyph = /([\w-]+)\.bmp/.exec(value)?.[1];
       else if (property === 'text') control.text = /<string>([^<]*)<\/string>/.exec(value)?.[1];
     }

@@ -59,6 +59,10 @@ val State() {
   const char* kinds[] = {"none", "victim", "enemy"};
   state.set("pending", std::string(kinds[static_cast<int>(CurrentState.Kind)]));
   state.set("difficulty", CurrentState.Difficulty);
+  state.set("typeIndex", CurrentState.TypeIndex);
+  state.set("name", CurrentState.Name);
+  state.set("reward", CurrentState.Reward);
+  state.set("penalty", CurrentState.Penalty);
   state.set("victimChance", VictimChance);
   state.set("enemyChance", EnemyChance);
   return state;

@@ -5,7 +5,7 @@
 // file back until the press is made, so the press always comes first.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { gameLoaded, look, WIDE } from '../harness/game-page.mjs';
+import { look, WIDE } from '../harness/game-page.mjs';
 import { Referee } from '../harness/referee.mjs';
 import { inEachBrowser } from '../harness/site.mjs';
 
@@ -15,15 +15,37 @@ const PRESSES = {
   click: (page) => page.click('#BitBtn1'),
 };
 
+// clicks: the clicks that reach a button while the file is held back. Before the page's
+// modules have run, a key is only kept, so the browser's own press of the focused button must
+// not come (it would be a second press once the kept one is made); once they run, the player's
+// input presses the button itself, once, and the press waits for the game.
 const CASES = [
-  // Before any module has run: only the classic early-input script listens.
-  { held: 'main.js', by: 'Enter' },
-  { held: 'main.js', by: 'Space' },
-  { held: 'main.js', by: 'click' },
+  // Before any module has run: only the classic early-input script in the page listens.
+  { held: 'main.js', by: 'Enter', clicks: [] },
+  { held: 'main.js', by: 'Space', clicks: [] },
+  { held: 'main.js', by: 'click', clicks: ['BitBtn1'] },
   // The page's modules run, the game logic has not come.
-  { held: 'gloamrun.wasm', by: 'Enter' },
-  { held: 'gloamrun.wasm', by: 'click' },
+  { held: 'gloamrun.wasm', by: 'Enter', clicks: ['BitBtn1'] },
+  { held: 'gloamrun.wasm', by: 'click', clicks: ['BitBtn1'] },
 ];
+
+// Runs in the page before its scripts: the clicks that reach a button, and whether each key
+// event whose default presses the focused button (Enter going down, Space going down and
+// coming up) was taken from the browser, as seen after the page's own listeners.
+function watchPresses() {
+  window.__presses = { clicks: [], keys: [] };
+  addEventListener('click', (event) => {
+    const button = event.target.closest?.('button');
+    if (button) window.__presses.clicks.push(button.id);
+  });
+  for (const type of ['keydown', 'keyup']) {
+    addEventListener(type, (event) => {
+      if (event.key === ' ' || (event.key === 'Enter' && type === 'keydown')) {
+        window.__presses.keys.push(`${type} ${JSON.stringify(event.key)}${event.defaultPrevented ? '' : ' left to the browser'}`);
+      }
+    });
+  }
+}
 
 async function until(condition, what) {
   for (let tries = 0; tries < 600; tries++) {
@@ -34,13 +56,14 @@ async function until(condition, what) {
 }
 
 inEachBrowser('Presses before the game has come', (suite) => {
-  for (const { held, by } of CASES) {
+  for (const { held, by, clicks } of CASES) {
     test(`${by} while ${held} is on its way: one press, made when it comes`, async () => {
       suite.server.fail(held, 'held');
       const context = await suite.browser.createBrowserContext();
       try {
         const page = await context.newPage();
         await page.setViewport(WIDE);
+        await page.evaluateOnNewDocument(watchPresses);
         const loaded = page.goto(suite.server.url, { waitUntil: 'load', timeout: 60_000 });
         await until(() => suite.server.waiting(held), `the request for ${held}`);
         await page.waitForFunction(
@@ -49,7 +72,11 @@ inEachBrowser('Presses before the game has come', (suite) => {
         const before = await look(page);
         assert.equal(before.focus, 'BitBtn1', 'the main button has the focus on the first frame');
         await PRESSES[by](page);
-        assert.equal((await look(page)).message, '', 'the press acted before the game had come');
+        await look(page);
+        const seen = await page.evaluate(() => window.__presses);
+        assert.deepEqual(seen.clicks, clicks, 'the clicks on buttons while the file was held back');
+        assert.equal(seen.keys.length, { Enter: 1, Space: 2, click: 0 }[by], seen.keys.join(', '));
+        assert.ok(seen.keys.every((key) => !key.endsWith('left to the browser')), seen.keys.join(', '));
 
         suite.server.release(held);
         await loaded;
@@ -67,27 +94,4 @@ inEachBrowser('Presses before the game has come', (suite) => {
       }
     });
   }
-
-  // The keeping script is loaded without holding up the page, so it may come last of all: then
-  // the player's input is already live and the script must leave the keys alone.
-  test('the keeping script coming after the game: a press is one press', async () => {
-    suite.server.fail('early-input.js', 'held');
-    const context = await suite.browser.createBrowserContext();
-    try {
-      const page = await context.newPage();
-      await page.setViewport(WIDE);
-      const loaded = page.goto(suite.server.url, { waitUntil: 'load', timeout: 60_000 });
-      await gameLoaded(page);
-      suite.server.release('early-input.js');
-      await loaded;
-      await page.waitForFunction(() => window.gloamrunInputStarted === true);
-      const before = await look(page);
-      await page.keyboard.press('Enter');
-      const after = await look(page);
-      assert.deepEqual(new Referee().main(before, after), [], 'Enter after the late script came');
-    } finally {
-      suite.server.heal();
-      await context.close();
-    }
-  });
 });

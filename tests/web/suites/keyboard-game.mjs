@@ -20,6 +20,8 @@ const PANEL_STOPS = ['BitBtn3', 'BitBtn4', 'BitBtn5', 'BitBtn6', 'BitBtn7', 'Bit
 const gameOf = ({ b1, b2, b2Shown, b8Shown, message, score, money, arrows, oil }) =>
   ({ b1, b2, b2Shown, b8Shown, message, score, money, arrows, oil });
 
+const mainAreaHidden = (page) => page.evaluate(() => document.getElementById('MainArea').hidden);
+
 // Presses the focused button with `key`, which must raise a box; closes it with `closeKey`
 // and returns the box seen. The focus must come back to the button.
 async function boxFromKey(page, key, closeKey = 'Enter') {
@@ -72,9 +74,17 @@ inEachBrowser('A whole game by keyboard', (suite) => {
       assert.equal(open.focus, 'BitBtn7');
       assert.deepEqual(gameOf(open), gameOf(rich));
 
+      // The window beneath leaves the page only at the next key, which Tab walks past: a
+      // screen reader that has not yet spoken the new focus still finds the button the focus
+      // came from. Left, its buttons do nothing even when clicked as a screen reader would.
+      assert.equal(await mainAreaHidden(page), false);
+      await tabTo(page, 'BitBtn3');
+      assert.equal(await mainAreaHidden(page), true);
+      await page.evaluate(() => document.getElementById('BitBtn1').click());
+      assert.deepEqual(gameOf(await look(page)), gameOf(rich));
+
       // The panel's tab order both ways; round and round, the focus never leaves the panel for
       // the window beneath (the browser may hold it between the last stop and the first).
-      await tabTo(page, 'BitBtn3');
       assert.deepEqual(await tabWalk(page, 5), PANEL_STOPS.slice(1));
       assert.deepEqual(await tabWalk(page, 5, { backwards: true }), PANEL_STOPS.slice(0, -1).reverse());
       for (const backwards of [false, true]) {
@@ -110,6 +120,7 @@ inEachBrowser('A whole game by keyboard', (suite) => {
       const closed = await look(page);
       assert.equal(closed.shopOpen, false);
       assert.equal(closed.focus, 'BitBtn8');
+      assert.equal(await mainAreaHidden(page), false);
       assert.deepEqual(
         { ...gameOf(closed), money: rich.money, arrows: rich.arrows, oil: rich.oil },
         gameOf(rich),

@@ -2,30 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page on a phone held upright (360 by 740 CSS pixels, touch): one column with no
 // sideways scrolling, big enough texts and buttons, a whole game by taps through the shop
-// and its boxes, and turning the phone keeps the game as it is. From the window's width on
-// it is the desktop window again.
+// and its boxes, and turning the phone sideways and back keeps the game as it is. From the
+// window's width on (on a screen as high as the window) it is the desktop window again.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { PHONE, look, openGame } from '../harness/game-page.mjs';
-import { measure } from '../harness/measure.mjs';
-import { narrowBreaches } from '../harness/narrow-rules.mjs';
-import { HINTS } from '../harness/pointer.mjs';
-import { BY_TOUCH, playUntil, tapOn } from '../harness/player.mjs';
-import { OFFERS, Referee } from '../harness/referee.mjs';
+import { layoutOf } from '../harness/layouts.mjs';
+import { narrowBreaches, sidewaysBreaches } from '../harness/narrow-rules.mjs';
+import { BY_TOUCH, buyEachByTouch, playUntil, tapOn } from '../harness/player.mjs';
+import { Referee } from '../harness/referee.mjs';
 import { inEachBrowser } from '../harness/site.mjs';
 import { mainWindow } from '../harness/ui-form.mjs';
 
 const LANDSCAPE = { ...PHONE, width: PHONE.height, height: PHONE.width };
-const { root: form, controls } = mainWindow();
-const mainButton = controls.find((c) => c.name === 'BitBtn1');
-
-// Whether the main button stands where the desktop window has it.
-async function isDesktopWindow(page) {
-  const { frame, controls: m } = await measure(page, ['BitBtn1']);
-  const { x, y, width, height } = m.BitBtn1;
-  return frame.width === form.width && frame.height === form.height &&
-    [x, y, width, height].join() === [mainButton.x, mainButton.y, mainButton.width, mainButton.height].join();
-}
+const { root: form } = mainWindow();
 
 const windowState = ({ description, ...rest }) => rest;
 
@@ -36,15 +26,16 @@ inEachBrowser('A phone held upright', (suite) => {
     try {
       assert.equal(await page.evaluate(() => innerWidth), PHONE.width);
       assert.deepEqual(await narrowBreaches(page), []);
-      assert.equal(await isDesktopWindow(page), false);
+      assert.equal(await layoutOf(page), 'column');
       await playUntil(page, referee, BY_TOUCH, { money: 1, most: 400 });
       assert.deepEqual(await narrowBreaches(page), [], 'with a story and the shop button');
 
-      // Turned: the desktop window (740 is wider than the window), with the game unchanged.
+      // Turned: the sideways layout (360 is lower than the window), with the game unchanged.
       const upright = await look(page);
       await page.setViewport(LANDSCAPE);
       assert.deepEqual(windowState(await look(page)), windowState(upright));
-      assert.equal(await isDesktopWindow(page), true);
+      assert.equal(await layoutOf(page), 'sideways');
+      assert.deepEqual(await sidewaysBreaches(page), []);
       await page.setViewport(PHONE);
       assert.deepEqual(windowState(await look(page)), windowState(upright));
       assert.deepEqual(await narrowBreaches(page), []);
@@ -54,18 +45,7 @@ inEachBrowser('A phone held upright', (suite) => {
       let seen = await look(page);
       assert.ok(seen.shopOpen, 'a tap on the shop button did not open the shop');
       assert.deepEqual(await narrowBreaches(page), [], 'in the shop');
-      for (const button of Object.keys(OFFERS)) {
-        const before = await look(page);
-        await tapOn(page, `#${button}`);
-        const after = await look(page);
-        assert.deepEqual(referee.buy(button, before, after), []);
-        // A touch points at the button as the mouse does: its description shows.
-        assert.equal(after.description, HINTS[button].slice(0, -1));
-        if (after.box) {
-          assert.deepEqual(await narrowBreaches(page), [], 'with a box open');
-          await tapOn(page, '#MessageOk');
-        }
-      }
+      await buyEachByTouch(page, referee, async (when) => assert.deepEqual(await narrowBreaches(page), [], when));
       await tapOn(page, '#BitBtn9');
       seen = await look(page);
       assert.ok(seen.box, 'a tap on the inventory button showed no box');
@@ -82,12 +62,12 @@ inEachBrowser('A phone held upright', (suite) => {
   });
 
   // The window's own width is the desktop window; a pixel less is the phone's column.
-  for (const [width, desktop] of [[form.width, true], [form.width - 1, false]]) {
-    test(`${width} pixels wide is ${desktop ? 'the desktop window' : 'one column'}`, async () => {
+  for (const [width, layout] of [[form.width, 'desktop'], [form.width - 1, 'column']]) {
+    test(`${width} pixels wide is ${layout === 'desktop' ? 'the desktop window' : 'one column'}`, async () => {
       const { page, errors, close } = await openGame(suite.browser, suite.server.url, { viewport: { ...PHONE, width } });
       try {
-        assert.equal(await isDesktopWindow(page), desktop);
-        if (!desktop) assert.deepEqual(await narrowBreaches(page), []);
+        assert.equal(await layoutOf(page), layout);
+        if (layout === 'column') assert.deepEqual(await narrowBreaches(page), []);
         assert.deepEqual(errors, []);
       } finally {
         await close();

@@ -2,21 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Installable and offline: a web app manifest with the game's name, icons and colours, and a
 // service worker that keeps the page's files, so that a second visit plays with the server
-// gone. Nothing else is kept: no storage, no cookies, no cached game; and a second tab plays
-// a game of its own.
+// gone, into the shop. Nothing else is kept but the game of the tab, under the page's own key
+// in the tab's sessionStorage: no other storage, no cookies, no game among the files; and a
+// second tab plays a game of its own.
 import assert from 'node:assert/strict';
-import { readdirSync } from 'node:fs';
-import { relative } from 'node:path';
+import { createHash } from 'node:crypto';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { test } from 'node:test';
 import { gameLoaded, look, openGame } from '../harness/game-page.mjs';
 import { BY_MOUSE, playUntil } from '../harness/player.mjs';
 import { Referee } from '../harness/referee.mjs';
 import { serve } from '../harness/server.mjs';
-import { inEachBrowser, pageDir } from '../harness/site.mjs';
+import { inEachBrowser, pageDir, publishedFiles } from '../harness/site.mjs';
 
-const pageFiles = () => readdirSync(pageDir(), { recursive: true, withFileTypes: true })
-  .filter((entry) => entry.isFile())
-  .map((entry) => relative(pageDir(), `${entry.parentPath ?? entry.path}/${entry.name}`));
+const sha = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
 // A few presses, each judged.
 const play = (page, presses) => playUntil(page, new Referee(), BY_MOUSE, { money: null, most: presses });
@@ -55,7 +55,13 @@ inEachBrowser('Offline and installable', (suite) => {
     }
   });
 
-  test('a second visit plays with the network gone, and only files are kept', async () => {
+  // Every file the build publishes is kept, but those a visit without the network never asks
+  // for: the worker itself, the JPEG of each picture that also comes as WebP (for browsers
+  // without WebP, which run no worker) and the icons of the home screen (fetched by the
+  // browser when the page is installed).
+  const NOT_NEEDED_OFFLINE = /^(sw\.js|pictures\/[^/]+\.jpg|icons\/gloamrun-(192|512)\.png)$/;
+
+  test('a second visit plays into the shop with the network gone: every file it uses is kept, and only files', async () => {
     const server = await serve(pageDir(), { base: '/offline/' });
     const { page, context, close } = await openGame(suite.browser, server.url);
     try {
@@ -66,25 +72,47 @@ inEachBrowser('Offline and installable', (suite) => {
       again.on('pageerror', (error) => errors.push(error.message));
       await again.goto(server.url);
       await gameLoaded(again);
-      await play(again, 6);
+      await playUntil(again, new Referee(), BY_MOUSE);
+      await again.click('#BitBtn8');
+      assert.ok((await look(again)).shopOpen, 'the shop did not open');
+      // The pictures drawn, and every glyph of the window and the shop at hand.
+      await again.waitForFunction(() => [...document.querySelectorAll('img.picture')].every((img) => img.complete && img.naturalWidth > 0));
+      const glyphs = await again.evaluate(() => Promise.all([...document.querySelectorAll('.glyph')].map(async (button) => {
+        const address = /url\("?([^")]*)"?\)/.exec(getComputedStyle(button, '::before').backgroundImage)[1];
+        const response = await fetch(address).catch((error) => ({ status: error.message }));
+        return `${address.split('/').pop().split('?')[0]} ${response.status}`;
+      })));
+      assert.ok(glyphs.length >= 5 && glyphs.every((glyph) => glyph.endsWith(' 200')), glyphs.join(', '));
+
       const kept = await again.evaluate(async () => {
-        const urls = [];
+        const hex = (buffer) => [...new Uint8Array(buffer)].map((b) => b.toString(16).padStart(2, '0')).join('');
+        const files = [];
         for (const name of await caches.keys()) {
-          for (const request of await (await caches.open(name)).keys()) urls.push(request.url);
+          const cache = await caches.open(name);
+          for (const request of await cache.keys()) {
+            const bytes = await (await cache.match(request)).arrayBuffer();
+            files.push({ url: request.url, sha: hex(await crypto.subtle.digest('SHA-256', bytes)) });
+          }
         }
         return {
-          urls,
+          files,
           local: localStorage.length,
-          session: sessionStorage.length,
+          session: Object.keys(sessionStorage),
           cookies: document.cookie,
           databases: indexedDB.databases ? (await indexedDB.databases()).length : 0,
         };
       });
-      const files = new Set(['', ...pageFiles()]);
-      const strays = kept.urls.map((url) => new URL(url).pathname.replace('/offline/', '')).filter((f) => !files.has(f));
-      assert.deepEqual(strays, [], 'kept besides the page\'s files');
-      assert.ok(kept.urls.length >= 10, `only ${kept.urls.length} files kept`);
-      assert.deepEqual({ ...kept, urls: [] }, { urls: [], local: 0, session: 0, cookies: '', databases: 0 });
+      const keptNames = kept.files.map(({ url }) => {
+        const name = new URL(url).pathname.replace('/offline/', '');
+        return name === '' ? 'index.html' : name;
+      });
+      const expected = publishedFiles().filter((name) => !NOT_NEEDED_OFFLINE.test(name));
+      assert.deepEqual([...keptNames].sort(), expected, 'the files kept');
+      // Each kept as the build made it (the page's own address: as served).
+      for (const [index, { sha: bytes }] of kept.files.entries()) {
+        assert.equal(bytes, sha(readFileSync(join(pageDir(), keptNames[index]))), `${keptNames[index]} kept with other bytes`);
+      }
+      assert.deepEqual({ ...kept, files: [] }, { files: [], local: 0, session: ['gloamrun /offline/'], cookies: '', databases: 0 });
       assert.deepEqual(errors, []);
     } finally {
       await close();

@@ -21,16 +21,44 @@ const sha = (bytes) => createHash('sha256').update(bytes).digest('hex');
 // Bold at these pixel sizes).
 const FIT_HEIGHT = { 21: 24, 16: 18 };
 // The pictures as the desktop draws them: the title fitted to its box with its proportions
-// kept, from the top left; the shop unscaled from the top left, cut off at its box.
+// kept, from the top left; the shop unscaled from the top left, cut off at its box. On a screen
+// of one device pixel to the CSS pixel the page shows each as the WebP of the size it is drawn
+// at (shown, natural), made from the game's JPEG (file).
 const PICTURES = {
-  Image1: { file: 'title.jpg', natural: { width: 800, height: 600 }, drawn: { x: 120, y: 0, width: 569, height: 426 } },
-  Image2: { file: 'shop.jpg', natural: { width: 708, height: 530 }, drawn: { x: 0, y: 0, width: 708, height: 530 } },
+  Image1: { file: 'title.jpg', shown: 'title-569.webp', natural: { width: 569, height: 426 }, drawn: { x: 120, y: 0, width: 569, height: 426 } },
+  Image2: { file: 'shop.jpg', shown: 'shop-708.webp', natural: { width: 708, height: 530 }, drawn: { x: 0, y: 0, width: 708, height: 530 } },
 };
 const CAPTIONS_WITH_GLYPHS = { BitBtn2: 'Пропустить' }; // given to the skip button when shown
 
 const window = mainWindow();
 const panel = shopPanel();
 const controls = [...window.controls, panel.root, ...panel.controls];
+
+// Runs in the page: for each WebP in the srcset of each picture, its size and its mean
+// difference from the picture's JPEG (0-255 a channel), both drawn at the WebP's size.
+async function compareVariants(ids) {
+  const bitmap = async (url) => createImageBitmap(await (await fetch(url)).blob());
+  const pixels = (image, width, height) => {
+    const context = new OffscreenCanvas(width, height).getContext('2d');
+    context.imageSmoothingQuality = 'high';
+    context.drawImage(image, 0, 0, width, height);
+    return context.getImageData(0, 0, width, height).data;
+  };
+  const found = [];
+  for (const id of ids) {
+    const img = document.getElementById(id);
+    const jpeg = await bitmap(img.src);
+    for (const entry of img.parentElement.querySelector('source').srcset.split(',')) {
+      const url = new URL(entry.trim().split(/\s+/)[0], document.baseURI);
+      const webp = await bitmap(url);
+      const [a, b] = [pixels(webp, webp.width, webp.height), pixels(jpeg, webp.width, webp.height)];
+      let sum = 0;
+      for (let i = 0; i < a.length; i += 4) sum += Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]);
+      found.push({ file: url.pathname.split('/').pop(), width: webp.width, height: webp.height, difference: sum / ((a.length / 4) * 3) });
+    }
+  }
+  return found;
+}
 
 // Every difference between the page's control and the description, as sentences.
 function differences(c, m) {
@@ -61,10 +89,11 @@ function differences(c, m) {
     differ('background image', m.backgroundImage, 'none');
   }
   if (PICTURES[c.name]) {
-    const { natural, drawn } = PICTURES[c.name];
+    const { shown, natural, drawn } = PICTURES[c.name];
     const p = m.picture;
     if (!p) found.push(`${c.name}: not a picture element`);
     else {
+      differ('picture file', p.file, shown);
       differ('picture', `${p.natural.width}x${p.natural.height}`, `${natural.width}x${natural.height}`);
       differ('picture drawn at', `${round(p.x)},${round(p.y)} ${round(p.width)}x${round(p.height)}`,
         `${drawn.x},${drawn.y} ${drawn.width}x${drawn.height}`);
@@ -93,6 +122,8 @@ inEachBrowser('The wide layout', (suite) => {
         for (const [id, text] of Object.entries(captions)) document.getElementById(id).textContent = text;
       }, CAPTIONS_WITH_GLYPHS);
       await page.evaluate(() => document.fonts.ready);
+      // The shop's picture is fetched once the shop is shown.
+      await page.waitForFunction(() => [...document.querySelectorAll('img.picture')].every((img) => img.complete && img.naturalWidth > 0));
       const { frame, controls: measured } = await measure(page, controls.map((c) => c.name));
       assert.deepEqual(frame, { width: window.root.width, height: window.root.height });
       const missing = controls.filter((c) => !measured[c.name]).map((c) => c.name);
@@ -138,6 +169,12 @@ inEachBrowser('The wide layout', (suite) => {
         assert.equal(icon.sha, sha(readFileSync(new URL(`icons/gloamrun-${size}.png`, RESOURCES))), `the ${icon.sizes} icon`);
       }
       assert.deepEqual(served.pictures.map((p) => p.sha), ['title.jpg', 'shop.jpg'].map((f) => sha(readFileSync(new URL(`pictures/${f}`, RESOURCES)))));
+      // Each WebP the page may show instead is the same picture: its pixels beside the JPEG's
+      // drawn at its size differ by little more than lossy coding does.
+      const variants = await page.evaluate(compareVariants, ['Image1', 'Image2']);
+      assert.deepEqual(variants.map(({ file, width, height }) => `${file} ${width}x${height}`),
+        ['title-569.webp 569x426', 'title-800.webp 800x600', 'shop-708.webp 708x530']);
+      for (const { file, difference } of variants) assert.ok(difference < 4, `${file} differs from its JPEG by ${difference} a channel`);
       assert.deepEqual(errors, []);
     } finally {
       await close();

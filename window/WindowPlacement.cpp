@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WindowPlacement.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// Along one axis: the designed start, else as near to it as the window fits, else the start
+// of the available span.
+int PlaceAlong(int designed, int length, int start, int span) {
+  return std::max(std::min(designed, start + span - length), start);
+}
+
+QMargins FrameOf(const QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  const QRect client = window->geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+}  // namespace
+
+QPoint PlaceOnScreen(QPoint designed, QSize frame, QRect available) {
+  return {PlaceAlong(designed.x(), frame.width(), available.x(), available.width()),
+          PlaceAlong(designed.y(), frame.height(), available.y(), available.height())};
+}
+
+TWindowPlacement::TWindowPlacement(QWidget* window, QPoint designed)
+    : QObject(window), window(window), designed(designed), placedWithFrame(FrameOf(window)) {
+  Place();
+  window->installEventFilter(this);
+}
+
+bool TWindowPlacement::eventFilter(QObject*, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (const QMargins frame = FrameOf(window); frame != placedWithFrame) {
+        placedWithFrame = frame;
+        Place();
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+// QWidget::move places a window's frame, where the window system has framed it.
+void TWindowPlacement::Place() {
+  const QRect available = window->screen()->availableGeometry();
+  window->move(PlaceOnScreen(designed, window->frameGeometry().size(), available));
+}
