@@ -139,11 +139,14 @@ wait_for 120 eval '! box_shown' || fail "Enter did not close the warning box"
 
 step "close the game"
 # taskkill without /F asks the game's windows to close, as the window's close button does.
+asked=$SECONDS
 said=$("$wine" taskkill /IM gloamrun.exe 2>&1) || fail "taskkill could not ask the game to close: $said"
+echo "taskkill: ${said//$'\r'/}"
 # The sign that the game has closed is its process's end: waited for, bounded only to catch a
 # hang.
 timeout 300 tail --pid="$game" -f /dev/null ||
   fail "the game did not end after it was asked to close: $(cat "$work/game.log")"
+echo "the game ended $((SECONDS - asked)) s after taskkill was started"
 status=0
 wait "$game" || status=$?
 [[ $status == 0 ]] || fail "the game ended with status $status: $(cat "$work/game.log")"
