@@ -33,7 +33,8 @@ bash scripts/windows/build-deps.sh --logic-only "$GLOAMRUN_WINDOWS_CACHE"
 cmake --preset windows-logic -DBUILD_TESTING=ON >/dev/null
 cmake --build --preset windows-logic -j"$jobs"
 echo "== windows-logic tests (under Wine)"
-bash tests/run-ctest.sh windows-logic -j"$jobs" --no-tests=error
+# One Wine server for the whole run, so that no test meets one that is just ending.
+bash scripts/windows/wine-session.sh bash tests/run-ctest.sh windows-logic -j"$jobs" --no-tests=error
 
 # The logic as WebAssembly, as the browser edition runs it, with its tests under Node.
 echo "== web build"

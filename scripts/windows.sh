@@ -7,10 +7,12 @@
 #   2. builds Qt, libjpeg-turbo and GoogleTest for Windows from Debian's source packages into
 #      a cache (scripts/windows/cache-folders.sh: ~/.cache/gloamrun-windows by default), unless
 #      cached;
-#   3. cross-builds the game and every test, and runs the tests under Wine;
+#   3. cross-builds the game and every test, and runs the tests under Wine, with one Wine
+#      server held for the whole run (scripts/windows/wine-session.sh);
 #   4. builds gloamrun.exe once more from a copy of the sources in another folder and checks
 #      that both are the same bytes (scripts/windows/reproducible-exe.sh);
-#   5. makes the portable .zip and the NSIS installer (build/windows/gloamrun-<v>-win64.*);
+#   5. makes the portable .zip and the NSIS installer
+#      (build/windows/packages/gloamrun-<v>-win64.*);
 #   6. installs the installer into a Cyrillic path on a fresh Wine prefix on a private X
 #      server, plays a turn, screenshots it into docs/, and uninstalls.
 # Prints the time of each step at the end.
@@ -35,7 +37,8 @@ timed "packages (apt)" bash scripts/ensure-packages.sh "${WINDOWS_PACKAGES[@]}"
 timed "Qt, libjpeg, GoogleTest" bash scripts/windows/build-deps.sh "$GLOAMRUN_WINDOWS_CACHE"
 timed "configure" cmake --preset windows
 timed "build" cmake --build --preset windows -j"$jobs"
-timed "tests under Wine" bash tests/run-ctest.sh windows -j"$jobs" --no-tests=error
+timed "tests under Wine" bash scripts/windows/wine-session.sh \
+  bash tests/run-ctest.sh windows -j"$jobs" --no-tests=error
 timed "reproducible gloamrun.exe" bash scripts/windows/reproducible-exe.sh build/windows/window/gloamrun.exe
 timed "zip and installer" make_packages
 installer=build/windows/packages/gloamrun-$(sed -n 's/^project(Gloamrun VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-win64.exe

@@ -151,7 +151,9 @@ TJpegResult TakeTitlePicture() {
 
 void Finish() {
   if (!helper.joinable()) return;
+#ifdef GLOAMRUN_FONTCONFIG
   const bool applicationCame = qtWorkDecided;
+#endif
   if (!qtWorkDecided) {
     qtWorkDecided = true;
     qtWork.set_value(false);
