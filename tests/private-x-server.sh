@@ -4,12 +4,24 @@
 # A private X server (Xvfb, no window manager) for a test script, and the game's window on it.
 # Sourced. The waits are bounded only to catch a hang: each goes on at the sign it waits for.
 #
+#   skip_without TOOL...                  ends the test as skipped (status 77, which CTest
+#                                         counts as skipped) when a tool is not installed
 #   start_x_server SCRATCH WIDTHxHEIGHT   starts Xvfb with one screen of that size, exports
 #                                         DISPLAY; the server ends when the script exits
 #   wait_for_window PID SECONDS           sets WINDOW to the id of the visible window
 #                                         "Gloamrun" once the program PID (a child of the
 #                                         calling shell) has mapped it; fails if PID ends first
 #                                         or no window comes within SECONDS
+
+skip_without() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is missing"
+      exit 77
+    fi
+  done
+}
 
 start_x_server() {
   local scratch=$1 size=$2 display

@@ -9,12 +9,8 @@
 set -euo pipefail
 cpack=$1 config=$2 scratch=$3 app_id=$4 version=$5
 
-for tool in dpkg-deb file Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is missing"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/../private-x-server.sh"
+skip_without dpkg-deb file Xvfb xdotool
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -107,7 +103,6 @@ echo "$report"
 if grep -qE '^[EW]: ' <<<"$report"; then fail "appstreamcli validate-tree reported errors or warnings"; fi
 
 echo "== start the unpacked game (a private X server)"
-source "$(dirname "$0")/../private-x-server.sh"
 start_x_server "$scratch" 1024x768
 mkdir -m 700 "$scratch/runtime"
 log=$scratch/gloamrun.log

@@ -17,17 +17,12 @@ set -euo pipefail
 game=$1 ui=$2 scratch=$3 size=$4 panel=$5 expected=$6
 here=$(dirname "$0")
 
-for tool in Xvfb xdotool xwininfo xprop python3; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is missing"
-    exit 77
-  fi
-done
+source "$here/../private-x-server.sh"
+skip_without Xvfb xdotool xwininfo xprop python3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
-source "$here/../private-x-server.sh"
 start_x_server "$scratch" "$size"
 width=${size%x*} height=${size#*x}
 available_height=$((height - panel))
