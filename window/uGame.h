@@ -57,14 +57,13 @@ class TfrmGame final : public QWidget, public uGameLogic::TWindowOps {
   void PassFocus(QPushButton* button);
   void MarkDefaultButton(QWidget* focused);
   QPushButton* DefaultButton() const;
-  void ShowTitlePicture();
   void BuildShopPanel();
   void OpenShop();
   void CloseShop();
   QLabel* LabelFor(uGameLogic::TControl control) const;
-  void NameFigures();
 
   std::unique_ptr<Ui::TfrmGame> ui;
+  QPushButton* defaultButton;       // the main area's, as uGame.ui marks it
   TShopPanel* shopPanel = nullptr;  // built when the shop first opens
   QPointer<QWidget> focusBeforeShop;
   TMessageBoxFn messageBox;
