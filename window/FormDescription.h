@@ -5,8 +5,6 @@
 //   pixelSize  (int)     font height in pixels, as the layout was drawn at 96 dpi
 //   textColour (QColor)  colour of a label's text
 //   glyph      (string)  resource path of a button's glyph strip
-//   picture    (string)  resource path of the JPEG a picture label shows (PictureLabel.h)
-//   fitPicture (bool)    the picture is fitted into the label's box; else drawn unscaled
 //   fitText    (bool)    the label's size follows its text, its left edge fixed
 //   rightEdge  (int)     with fitText: the right edge stays here instead of the left
 //   background (QColor)  the window's background, which its filled panels take too
@@ -14,6 +12,10 @@
 //   description  (string)  a shop button's description line (ShopPanel)
 //   hintWakeUpMs (int)     rest on a buy button before its hint shows (ShopPanel, HintTimer.h)
 //   hintShownMs  (int)     how long the hint then stays
+//   picture      (string)  resource path of the JPEG a picture label shows (PictureLabel.h;
+//                          the window's own is read from uGame.ui at build time too, for the
+//                          start-up prefetch)
+//   fitPicture   (bool)    the picture is fitted into the label's box; else drawn unscaled
 // Of Qt's own properties, the window reads two as the description gives them:
 //   default (QPushButton)  the button that Enter presses while no button of its area has the
 //                          focus, one in each area (DesignedDefaultButton)

@@ -56,5 +56,5 @@ class TShopPanel final : public QWidget {
   void BitBtn9Click();
 
   std::unique_ptr<Ui::TShopPanel> ui;
-  QPushButton* defaultButton;  // as ShopPanel.ui marks it
+  QPushButton* defaultButton = nullptr;  // as ShopPanel.ui marks it
 };

@@ -63,8 +63,8 @@ class TfrmGame final : public QWidget, public uGameLogic::TWindowOps {
   QLabel* LabelFor(uGameLogic::TControl control) const;
 
   std::unique_ptr<Ui::TfrmGame> ui;
-  QPushButton* defaultButton;       // the main area's, as uGame.ui marks it
-  TShopPanel* shopPanel = nullptr;  // built when the shop first opens
+  QPushButton* defaultButton = nullptr;  // the main area's, as uGame.ui marks it
+  TShopPanel* shopPanel = nullptr;       // built when the shop first opens
   QPointer<QWidget> focusBeforeShop;
   TMessageBoxFn messageBox;
   TStoryAnnouncer* announcer;  // speaks story texts and purchases to a screen reader
