@@ -4,8 +4,9 @@
 # Installs what is missing, builds Gloamrun and runs every test: the release build, then the
 # whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then the game logic
 # cross-built for Windows under Wine and compiled to WebAssembly under Node, and the web page
-# in two browsers. A skipped test fails the run, unless README.md names it as skipped in that
-# build (tests/run-ctest.sh; the page's tests count their own).
+# in three browsers: Chromium, Firefox ESR and WebKit. A skipped test fails the run, unless
+# README.md names it as skipped in that build (tests/run-ctest.sh; the page's tests count
+# their own).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh

@@ -62,7 +62,7 @@ xvfb=(xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp")
 "$tools/first_frame_breakdown" "$dumps/game" "$dumps/baseline" \
   _dl_start main QApplication::QApplication QIcon::addFile TfrmGame::TfrmGame \
   Ui_TfrmGame::setupUi ApplyFormDescription QFontDatabasePrivate::ensureFontDatabase FcInit \
-  LoadGlyphIcon TfrmGame::ShowTitlePicture DecodeJpegResource TfrmGame::FormCreate \
+  LoadGlyphIcon ShowPicture DecodeJpegResource TfrmGame::FormCreate \
   QWidget::show QCoreApplication::exec dlopen
 echo "(Qt 6 runs a smooth QImage::scaled of a large picture in QThreadPool workers: that is"
 echo " the libQt6Gui work in other threads above, which the steps of the main thread miss.)"

@@ -42,11 +42,12 @@ TEST_PACKAGES=(
   # hardening-check on the game; diffoscope shows how two builds of the package differ.
   devscripts diffoscope
   # The screen reader tests: Orca, its buses, and keys sent as a player's; for the web
-  # page's, the speech server that Orca speaks to and both browsers below.
+  # page's, the speech server that Orca speaks to and the browsers below.
   orca at-spi2-core dbus-daemon xdotool python3 speech-dispatcher
-  # The page's tests (tests/web): the browsers they drive, and Node for the harness. WebKit is
-  # WebKitGTK's WebDriver driving a bare WebKitGTK window (tests/web/harness/webkit/shell.py,
-  # in Python through GObject introspection) on a private Xvfb (xvfb, xauth above).
+  # The page's tests (tests/web): the three browsers they drive, Chromium, Firefox ESR and
+  # WebKit, and Node for the harness. WebKit is WebKitGTK's WebDriver driving a bare WebKitGTK
+  # window (tests/web/harness/webkit/shell.py, in Python through GObject introspection) on a
+  # private Xvfb (xvfb, xauth above).
   chromium firefox-esr nodejs
   webkit2gtk-driver gir1.2-webkit2-4.1 python3-gi
 )

@@ -14,10 +14,21 @@
 #   5. makes the portable .zip and the NSIS installer
 #      (build/windows/packages/gloamrun-<v>-win64.*);
 #   6. installs the installer into a Cyrillic path on a fresh Wine prefix on a private X
-#      server, plays a turn, screenshots it into docs/, and uninstalls.
+#      server, plays a turn, screenshots it, and uninstalls. The screenshots go into
+#      build/windows/player-check/; with --screenshots they replace the README's pictures
+#      (docs/screenshot-windows*.png) instead, so that a plain run leaves the sources as it
+#      found them.
 # Prints the time of each step at the end.
+#
+#   windows.sh [--screenshots]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+shots=build/windows/player-check
+case ${1-} in
+  "") ;;
+  --screenshots) shots=docs ;;
+  *) echo "usage: windows.sh [--screenshots]" >&2; exit 2 ;;
+esac
 source scripts/packages.sh
 
 source scripts/windows/cache-folders.sh
@@ -42,9 +53,11 @@ timed "tests under Wine" bash scripts/windows/wine-session.sh \
 timed "reproducible gloamrun.exe" bash scripts/windows/reproducible-exe.sh build/windows/window/gloamrun.exe
 timed "zip and installer" make_packages
 installer=build/windows/packages/gloamrun-$(sed -n 's/^project(Gloamrun VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-win64.exe
-timed "player check" bash scripts/windows/player-check.sh "$installer" docs
+mkdir -p "$shots"
+timed "player check" bash scripts/windows/player-check.sh "$installer" "$shots"
 
 echo "==== done"
 ls -l build/windows/packages/*.zip build/windows/packages/*.exe
+echo "screenshots of the player check: $shots/screenshot-windows*.png"
 printf '%s\n' "${times[@]}"
 echo "total                        $SECONDS s"

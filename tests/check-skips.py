@@ -14,8 +14,14 @@ Each is allowed only if the table under "Skipped tests" in README.md has a row f
 this build among its builds and a reason. Tests that ctest's filter leaves out (the asan
 preset's labels) are not in the report at all: they are not skipped but not asked for.
 
-Usage: check-skips.py <junit.xml> <build: release, asan, windows-logic, windows> <README.md>
+Usage: check-skips.py <junit.xml> <build> <README.md>
+where build is the test preset that ran, one of the testPresets of the CMakePresets.json
+beside README.md (the builds are those presets, listed nowhere else); a build, or a README.md
+row's build, that is no test preset there is an error, so that a misspelt one allows nothing
+unseen.
 """
+import json
+import os
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -25,7 +31,13 @@ QT_TOTALS = re.compile(r"^Totals: \d+ passed, \d+ failed, (\d+) skipped")
 GTEST_SKIP = re.compile(r"^\[  SKIPPED \] ([\w/]+\.[\w/]+)")
 
 
-def allowed_skips(readme):
+def test_presets(readme):
+    """The names of the test presets in the CMakePresets.json beside README.md."""
+    with open(os.path.join(os.path.dirname(readme), "CMakePresets.json"), encoding="utf-8") as stream:
+        return {preset["name"] for preset in json.load(stream)["testPresets"]}
+
+
+def allowed_skips(readme, builds_known):
     """{(test, build): reason} from the rows of the table under the "Skipped tests" heading."""
     allowed = {}
     in_section = False
@@ -43,6 +55,8 @@ def allowed_skips(readme):
         if not builds or not cells[2]:
             sys.exit(f"check-skips: README.md's row for {test} names no build or no reason")
         for build in builds:
+            if build not in builds_known:
+                sys.exit(f"check-skips: README.md's row for {test} names {build}, which is no test preset")
             allowed[(test, build)] = cells[2]
     return allowed
 
@@ -84,7 +98,10 @@ def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     report, build, readme = sys.argv[1:]
-    allowed = allowed_skips(readme)
+    builds_known = test_presets(readme)
+    if build not in builds_known:
+        sys.exit(f"check-skips: {build} is no test preset ({', '.join(sorted(builds_known))})")
+    allowed = allowed_skips(readme, builds_known)
     wrong = 0
     for test, what, why in skips_in(report):
         reason = allowed.get((test, build))

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QVariant>
 
 #include "GlyphIcon.h"
@@ -51,5 +52,20 @@ void FitToText(QWidget* widget) {
   widget->resize(widget->sizeHint());
   if (const QVariant right = widget->property("rightEdge"); right.isValid()) {
     widget->move(right.toInt() - widget->width(), widget->y());
+  }
+}
+
+QPushButton* DesignedDefaultButton(const QWidget* area) {
+  for (QPushButton* button : area->findChildren<QPushButton*>()) {
+    if (button->isDefault()) return button;
+  }
+  return nullptr;
+}
+
+void NameFigures(const QWidget* area) {
+  for (const QLabel* caption : area->findChildren<QLabel*>()) {
+    if (auto* figure = qobject_cast<QLabel*>(caption->buddy())) {
+      figure->setAccessibleName(caption->text() + QLatin1Char(' ') + figure->text());
+    }
   }
 }

@@ -8,6 +8,7 @@
 #include "FormDescription.h"
 #include "HintTimer.h"
 #include "JpegDecoder.h"
+#include "PictureLabel.h"
 #include "ShopFront.h"
 #include "uGameLogic.h"
 #include "ui_ShopPanel.h"
@@ -24,10 +25,13 @@ TShopPanel::TShopPanel(QWidget* window) : ui(std::make_unique<Ui::TShopPanel>())
   // Described before it joins the window: the window's screen reader side would otherwise
   // take the panel's accessible role before the description gives it one.
   ui->setupUi(this);
+  defaultButton = DesignedDefaultButton(this);
   ApplyFormDescription(this);
   setParent(window);
   hide();
-  ShowPicture();
+  // Decoded when the shop is first opened, not at start-up, so the shop costs nothing until
+  // it is used.
+  ShowPicture(ui->Image2, DecodeJpegResource(PictureOf(ui->Image2)));
   ShowOffers();
   WatchThePointer();
   connect(ui->BitBtn7, &QPushButton::clicked, this, &TShopPanel::DoneClicked);
@@ -54,22 +58,11 @@ void TShopPanel::Close() {
 void TShopPanel::SetMoney(const QString& money) {
   ui->lblCredits2->setText(money);
   FitToText(ui->lblCredits2);
-  ui->lblCredits2->setAccessibleName(ui->Label4->text() + QLatin1Char(' ') + money);
+  NameFigures(this);
 }
 
 QPushButton* TShopPanel::DefaultButton() const {
-  return ui->BitBtn7;
-}
-
-// Decoded when the shop is first opened, not at start-up, so the shop costs nothing until it
-// is used. A picture that cannot be decoded leaves the panel black.
-void TShopPanel::ShowPicture() {
-  const TJpegResult picture = DecodeJpegResource(QStringLiteral(":/pictures/shop.jpg"));
-  if (picture.image.isNull()) {
-    qWarning("Gloamrun: shop picture not shown: %s", qUtf8Printable(picture.error));
-    return;
-  }
-  ui->Image2->setPixmap(QPixmap::fromImage(picture.image));
+  return defaultButton;
 }
 
 // The buy buttons take their caption, hint and description line from the game's offers, and

@@ -35,7 +35,8 @@ class TShopPanel final : public QWidget {
   void Close();
   // The money as the window shows it ("$340").
   void SetMoney(const QString& money);
-  // "Готово", drawn as the default button while nothing else of the panel is focused.
+  // The button ShopPanel.ui marks default ("Готово"), drawn as the default button while
+  // nothing else of the panel is focused.
   QPushButton* DefaultButton() const;
 
  signals:
@@ -49,11 +50,11 @@ class TShopPanel final : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ShowPicture();
   void ShowOffers();
   void WatchThePointer();
   void Buy(const uGameLogic::TShopOffer& offer);
   void BitBtn9Click();
 
   std::unique_ptr<Ui::TShopPanel> ui;
+  QPushButton* defaultButton = nullptr;  // as ShopPanel.ui marks it
 };

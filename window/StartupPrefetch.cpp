@@ -18,7 +18,8 @@
 namespace StartupPrefetch {
 namespace {
 
-const QString kTitlePath = QStringLiteral(":/pictures/title.jpg");
+// The picture of the window's picture label, from uGame.ui at build time (CMakeLists.txt).
+const QString kTitlePath = QStringLiteral(GLOAMRUN_TITLE_PICTURE);
 // Every caption of the window is bold Arial.
 constexpr const char* kWindowFont = "Arial:bold";
 const QString kWindowFamily = QStringLiteral("Arial");

@@ -9,7 +9,7 @@
 
 #include "FormDescription.h"
 #include "GameResources.h"
-#include "PictureFit.h"
+#include "PictureLabel.h"
 #include "ShopFront.h"
 #include "ShopPanel.h"
 #include "StartupPrefetch.h"
@@ -25,14 +25,16 @@ TfrmGame::TfrmGame(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TfrmGame>()), announcer(new TStoryAnnouncer(this)) {
   RegisterGameResources();
   ui->setupUi(this);
-  StartupPrefetch::FitTitleInto(ui->Image1->size());
+  defaultButton = DesignedDefaultButton(ui->MainArea);
+  StartupPrefetch::FitTitleInto(FitsPicture(ui->Image1) ? ui->Image1->size() : QSize());
   ApplyFormDescription(this);
   setFixedSize(size());  // the client area that uGame.ui gives
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   // uic sizes a window from its description but leaves its place to the program.
   new TWindowPlacement(this, QPoint(GLOAMRUN_FORM_X, GLOAMRUN_FORM_Y));
-  ShowTitlePicture();
-  NameFigures();
+  // Decoded and fitted on the prefetch's helper thread while the form was being built.
+  ShowPicture(ui->Image1, StartupPrefetch::TakeTitlePicture());
+  NameFigures(ui->MainArea);
 
   connect(ui->BitBtn1, &QPushButton::clicked, this, &TfrmGame::BitBtn1Click);
   connect(ui->BitBtn2, &QPushButton::clicked, this, &TfrmGame::BitBtn2Click);
@@ -58,17 +60,6 @@ void TfrmGame::FormCreate() {
   uGameLogic::NewGame();
 }
 
-void TfrmGame::ShowTitlePicture() {
-  // Decoded and scaled once, at the size it is shown: proportions kept, from the top-left,
-  // the strip below it left black. A picture that cannot be decoded leaves the box black.
-  const TJpegResult title = StartupPrefetch::TakeTitlePicture();
-  if (title.image.isNull()) {
-    qWarning("Gloamrun: title picture not shown: %s", qUtf8Printable(title.error));
-    return;
-  }
-  ui->Image1->setPixmap(QPixmap::fromImage(FitPicture(title.image, ui->Image1->size())));
-}
-
 void TfrmGame::BitBtn1Click() {
   ui->BitBtn8->show();
   uGameLogic::TakeAction();
@@ -87,7 +78,7 @@ void TfrmGame::PassFocus(QPushButton* button) {
 }
 
 QPushButton* TfrmGame::DefaultButton() const {
-  return ShopIsOpen() ? shopPanel->DefaultButton() : ui->BitBtn2;
+  return ShopIsOpen() ? shopPanel->DefaultButton() : defaultButton;
 }
 
 // The focused push button is drawn as the default button; with anything else focused the
@@ -151,7 +142,7 @@ void TfrmGame::SetText(TControl control, std::string_view text) {
       ui->BitBtn2->setAccessibleDescription(value);
       announcer->Announce(value);
     } else {
-      NameFigures();
+      NameFigures(ui->MainArea);
     }
     return;
   }
@@ -168,20 +159,6 @@ void TfrmGame::SetText(TControl control, std::string_view text) {
       break;
     default:
       break;  // the panel's caption is never seen
-  }
-}
-
-// Each figure is named with its caption and value ("Счет: 12"), so a screen reader reading
-// the labels in order, or one label alone, tells what the number is.
-void TfrmGame::NameFigures() {
-  const std::pair<QLabel*, const QLabel*> figures[] = {
-      {ui->lblScore, ui->Label1},
-      {ui->lblCredits, ui->Label2},
-      {ui->lblArrows, ui->Label3},
-      {ui->lblOil, ui->Label5},
-  };
-  for (const auto& [value, caption] : figures) {
-    value->setAccessibleName(caption->text() + QLatin1Char(' ') + value->text());
   }
 }
 

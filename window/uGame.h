@@ -57,15 +57,14 @@ class TfrmGame final : public QWidget, public uGameLogic::TWindowOps {
   void PassFocus(QPushButton* button);
   void MarkDefaultButton(QWidget* focused);
   QPushButton* DefaultButton() const;
-  void ShowTitlePicture();
   void BuildShopPanel();
   void OpenShop();
   void CloseShop();
   QLabel* LabelFor(uGameLogic::TControl control) const;
-  void NameFigures();
 
   std::unique_ptr<Ui::TfrmGame> ui;
-  TShopPanel* shopPanel = nullptr;  // built when the shop first opens
+  QPushButton* defaultButton = nullptr;  // the main area's, as uGame.ui marks it
+  TShopPanel* shopPanel = nullptr;       // built when the shop first opens
   QPointer<QWidget> focusBeforeShop;
   TMessageBoxFn messageBox;
   TStoryAnnouncer* announcer;  // speaks story texts and purchases to a screen reader

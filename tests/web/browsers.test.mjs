@@ -8,6 +8,7 @@ import { BROWSERS, launch } from './harness/browsers.mjs';
 import { declareSuites } from './harness/site.mjs';
 import './suites/wide-layout.mjs';
 import './suites/keyboard-game.mjs';
+import './suites/default-buttons.mjs';
 import './suites/mouse-game.mjs';
 import './suites/narrow-touch.mjs';
 import './suites/sideways-touch.mjs';

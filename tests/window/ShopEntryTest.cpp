@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "JpegDecoder.h"
 #include "ShopFixture.h"
 
 class ShopEntryTest : public QObject {
@@ -18,6 +19,7 @@ class ShopEntryTest : public QObject {
 
   void shopButtonLetsInFromFiveHundred_data();
   void shopButtonLetsInFromFiveHundred();
+  void shopPictureIsDrawnUnscaledFromTheTopLeft();
   void realBoxesAreModalWithOneOk_data();
   void realBoxesAreModalWithOneOk();
   void offers_data();
@@ -110,6 +112,21 @@ TSeenBox PressOkOnTheBoxOf(const std::function<void()>& action, bool atOnce) {
 
 // The real boxes, not the recorder: modal, owned by the window, titled with the application,
 // one OK button; closing one leaves the focus where it was.
+// The shop's picture, a little larger than its box, is drawn pixel for pixel and cut off at the
+// box, where the title is fitted into its own.
+void ShopEntryTest::shopPictureIsDrawnUnscaledFromTheTopLeft() {
+  TFormFixture f;
+  Step(f, uGameLogic::ekNone);
+  GiveState(500, {0, 0, 0, 0});
+  f.Click("BitBtn8");
+  QVERIFY(f.form->ShopIsOpen());
+  QLabel* picture = f.Label("Image2");
+  QCOMPARE(picture->size(), QSize(689, 529));
+  QCOMPARE(picture->pixmap().size(), QSize(708, 530));
+  QCOMPARE(picture->pixmap().toImage().pixelColor(0, 0),
+           DecodeJpegResource(QStringLiteral(":/pictures/shop.jpg")).image.pixelColor(0, 0));
+}
+
 void ShopEntryTest::realBoxesAreModalWithOneOk_data() {
   QTest::addColumn<bool>("inShop");
   QTest::addColumn<QByteArray>("button");

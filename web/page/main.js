@@ -24,7 +24,10 @@ function start(doc) {
   const messageBox = new MessageBox(doc.getElementById('MessageBox'));
   const shop = new ShopPanel(doc, new HintTooltips(doc.getElementById('Tooltip')));
   const view = new DomView(doc, { announcer, messageBox, shop });
-  const defaultButton = () => doc.getElementById(shop.isOpen ? 'BitBtn7' : 'BitBtn2');
+  // The button that Enter presses while no button has the focus: the one the window
+  // description marks as its area's default (data-default), in the area shown.
+  const mainArea = doc.getElementById('MainArea');
+  const defaultButton = () => (shop.isOpen ? shop.panel : mainArea).querySelector('button[data-default]');
   const marker = new DefaultButtonMarker(doc, frame, defaultButton);
   const presses = new PressQueue(messageBox);
   new PlayerInput(doc, frame, {

@@ -16,7 +16,7 @@ import os
 import shutil
 import subprocess
 
-from pictures import PICTURES, JpegError, jpeg_size, webp_variants
+from pictures import JpegError, jpeg_size, picture_of, webp_variants
 from ui_form import read_form
 
 # Lossy WebP at this quality is about a third of the JPEG's bytes at the same size, with no
@@ -48,7 +48,7 @@ def write_pictures() -> None:
         for control in form.controls():
             if not control.is_picture:
                 continue
-            picture = PICTURES[control.name]
+            picture = picture_of(control)
             source = os.path.join(args.pictures, picture.file)
             natural = jpeg_size(source)
             shutil.copyfile(source, os.path.join(folder, picture.file))

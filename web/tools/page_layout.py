@@ -10,7 +10,7 @@ alignment and glyphs hold for all.
 from __future__ import annotations
 
 from font_metrics import LineHeights
-from pictures import PICTURES, fitted_size, jpeg_size
+from pictures import fitted_size, jpeg_size, picture_of
 from ui_form import Control, Form
 
 _ALIGNMENT = {"AlignHCenter": "center", "AlignRight": "right"}
@@ -40,8 +40,8 @@ class LayoutWriter:
             declarations.append(f"left: {box.x}px")
         declarations.append(f"top: {box.y}px")
         width, height = box.width, box.height
-        if control.is_picture and PICTURES[control.name].scaled:
-            size = jpeg_size(f"{self.pictures_dir}/{PICTURES[control.name].file}")
+        if control.is_picture and picture_of(control).scaled:
+            size = jpeg_size(f"{self.pictures_dir}/{picture_of(control).file}")
             width, height = fitted_size(size, (width, height))
         elif control.is_picture:
             declarations += ["object-fit: none", "object-position: 0 0"]  # unscaled, cut off at the box

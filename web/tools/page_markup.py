@@ -12,28 +12,22 @@ from __future__ import annotations
 import html
 import re
 
-from pictures import PICTURES, drawn_size, jpeg_size, webp_variants
+from pictures import drawn_size, jpeg_size, picture_of, webp_variants
 from ui_form import Control, Form
 
 
 def figure_captions(form: Form) -> dict[str, Control]:
-    """The caption of each figure: a value label ("lbl...") fitted to its text is captioned by
-    the nearest fixed label to its left on the same line ("Счет:" for lblScore)."""
+    """The caption of each figure, by the figure's name: the label whose buddy the figure is
+    ("Счет:", Label1, for lblScore), as the window reads it."""
+    controls = {control.name: control for control in form.controls()}
     captions = {}
-    for control in form.controls():
-        if control.kind != "QLabel" or not control.fit_text or not control.name.startswith("lbl"):
+    for control in controls.values():
+        if control.kind != "QLabel" or control.buddy is None:
             continue
-        left = [
-            other
-            for other in control.parent.children
-            if other.kind == "QLabel"
-            and other.text
-            and not other.name.startswith("lbl")
-            and other.geometry.y == control.geometry.y
-            and other.geometry.x < control.geometry.x
-        ]
-        if left:
-            captions[control.name] = max(left, key=lambda other: other.geometry.x)
+        figure = controls.get(control.buddy)
+        if figure is None or figure.kind != "QLabel" or figure.parent is not control.parent:
+            raise SystemExit(f"{control.name}: its buddy {control.buddy} is no label beside it")
+        captions[figure.name] = control
     return captions
 
 
@@ -90,6 +84,10 @@ class MarkupWriter:
         if control.name == self.first_focus:
             classes += " is-default"
             attributes += " autofocus"
+        if control.default:
+            # The description's default button of its area, which Enter presses while no
+            # button has the focus (main.js).
+            attributes += " data-default"
         text = html.escape(control.text or "")
         if control.description is None:
             return f'{indent}<button type="button" id="{control.name}" class="{classes}"{attributes}>{text}</button>\n'
@@ -104,7 +102,7 @@ class MarkupWriter:
         """The picture as WebP at the sizes it is drawn at, the JPEG for browsers without WebP.
         The <picture> around the image lays out no box of its own (page.css), so that the image
         is placed as the control."""
-        picture = PICTURES[control.name]
+        picture = picture_of(control)
         box = (control.geometry.width, control.geometry.height)
         natural = jpeg_size(f"{self.pictures_dir}/{picture.file}")
         width, height = drawn_size(picture, box, natural) if picture.scaled else box

@@ -1,17 +1,19 @@
 # SPDX-FileCopyrightText: 2026 The Gloamrun developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The two pictures of the window: which file each picture label shows, and how.
+"""The pictures of the window: which file a picture label shows, and how.
 
-The window description names the picture labels but not their files; the desktop front end
-loads them by resource path, and this table does the same for the page. The page shows each
-picture as WebP at the sizes it is drawn at (its variants), with the JPEG as the fallback for
-a browser without WebP.
+The window descriptions say both, in each picture label's picture and fitPicture properties
+(window/FormDescription.h), as the desktop front end reads them. The page shows each picture
+as WebP at the sizes it is drawn at (its variants), with the JPEG as the fallback for a
+browser without WebP.
 """
 from __future__ import annotations
 
 import dataclasses
 import os
 import struct
+
+from ui_form import Control
 
 
 @dataclasses.dataclass(frozen=True)
@@ -20,10 +22,9 @@ class Picture:
     scaled: bool  # fitted into its box with its proportions kept; else drawn unscaled, cut off at the box
 
 
-PICTURES = {
-    "Image1": Picture("title.jpg", scaled=True),
-    "Image2": Picture("shop.jpg", scaled=False),
-}
+def picture_of(control: Control) -> Picture:
+    """The picture a picture label of a window description shows."""
+    return Picture(control.picture, scaled=control.fit_picture)
 
 
 class JpegError(ValueError):

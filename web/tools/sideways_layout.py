@@ -24,7 +24,7 @@ import dataclasses
 
 from page_layout import css_rule
 from page_markup import figure_captions
-from pictures import PICTURES
+from pictures import picture_of
 from ui_form import Control, Form
 
 # A picture scaled into its box keeps its proportions and is drawn whole; one drawn unscaled
@@ -153,6 +153,6 @@ def sideways_stylesheet(window: Form, panels: list[Form]) -> str:
         for control in area.children:
             declarations = [f"grid-area: {control.name}"]
             if control.is_picture:
-                declarations += [f"object-fit: {_PICTURE_FIT[PICTURES[control.name].scaled]}", "object-position: left top"]
+                declarations += [f"object-fit: {_PICTURE_FIT[picture_of(control).scaled]}", "object-position: left top"]
             parts.append(css_rule(f"#{control.name}", declarations))
     return "".join(parts)

@@ -4,10 +4,10 @@
 
 Only what the game's descriptions use is understood: nested QWidget containers, QLabel
 (text or picture) and QPushButton, their geometry, font, the dynamic properties that
-window/FormDescription.h documents (pixelSize, textColour, glyph, fitText, rightEdge,
-description, background, hintWakeUpMs, hintShownMs) and the standard ones the page needs
-(text, alignment, wordWrap, visible, accessibleName, accessibleRole, autoFillBackground,
-windowTitle), and the tab order.
+window/FormDescription.h documents (pixelSize, textColour, glyph, picture, fitPicture,
+fitText, rightEdge, description, background, hintWakeUpMs, hintShownMs) and the standard ones
+the page needs (text, alignment, wordWrap, visible, accessibleName, accessibleRole,
+autoFillBackground, windowTitle, a push button's default, a label's buddy), and the tab order.
 """
 from __future__ import annotations
 
@@ -40,6 +40,10 @@ class Control:
     fit_text: bool = False
     right_edge: int | None = None
     glyph: str | None = None  # the glyph's file name without extension ("gem-green")
+    picture: str | None = None  # a picture label's file name ("title.jpg")
+    fit_picture: bool = False  # the picture is fitted into its box, proportions kept; else drawn unscaled
+    default: bool = False  # the button Enter presses while no button of its area has the focus
+    buddy: str | None = None  # the figure a caption label captions ("lblScore" for "Счет:")
     description: str | None = None
     visible: bool = True
     accessible_name: str | None = None
@@ -50,8 +54,7 @@ class Control:
 
     @property
     def is_picture(self) -> bool:
-        """A label without text that is named for screen readers shows a picture."""
-        return self.kind == "QLabel" and self.text is None and self.accessible_name is not None
+        return self.kind == "QLabel" and self.picture is not None
 
 
 @dataclasses.dataclass
@@ -102,6 +105,12 @@ def _apply_property(control: Control, prop: ElementTree.Element) -> None:
         control.right_edge = int(value.text)
     elif name == "glyph":
         control.glyph = value.text.rsplit("/", 1)[-1].removesuffix(".bmp")
+    elif name == "picture":
+        control.picture = value.text.rsplit("/", 1)[-1]
+    elif name in ("fitPicture", "default"):
+        setattr(control, "fit_picture" if name == "fitPicture" else "default", value.text == "true")
+    elif name == "buddy":
+        control.buddy = value.text
     elif name == "description":
         control.description = value.text or ""
     elif name == "visible":

@@ -13,7 +13,7 @@ import { byKeyboard, playUntil } from '../harness/player.mjs';
 import { OFFERS, Referee, SHOP_TOO_POOR } from '../harness/referee.mjs';
 import { inEachBrowser } from '../harness/site.mjs';
 
-const SPACE = ' '; // as both browsers' drivers name the key
+const SPACE = ' '; // as the browsers' drivers name the key
 const PANEL_STOPS = ['BitBtn3', 'BitBtn4', 'BitBtn5', 'BitBtn6', 'BitBtn7', 'BitBtn9'];
 
 // Everything of the game a visit to the shop or a box must leave alone.

@@ -9,9 +9,17 @@ import struct
 import tempfile
 import unittest
 
-from pictures import PICTURES, JpegError, Variant, jpeg_size, webp_variants
+from pictures import JpegError, Variant, jpeg_size, picture_of, webp_variants
+from ui_form import read_form
 
-RESOURCES = os.path.join(os.path.dirname(__file__), "..", "..", "..", "resources", "pictures")
+SOURCES = os.path.join(os.path.dirname(__file__), "..", "..", "..")
+RESOURCES = os.path.join(SOURCES, "resources", "pictures")
+
+
+def game_pictures():
+    """The pictures the window descriptions show, by file."""
+    forms = [read_form(os.path.join(SOURCES, "window", ui)) for ui in ("uGame.ui", "ShopPanel.ui")]
+    return {picture_of(c).file: picture_of(c) for form in forms for c in form.controls() if c.is_picture}
 
 SOI = b"\xff\xd8"
 EOI = b"\xff\xd9"
@@ -95,9 +103,11 @@ class Variants(unittest.TestCase):
             # Drawn pixel for pixel, whatever its box: its own size only.
             ("shop.jpg", False, (689, 529), (708, 530), [Variant("shop-708.webp", 708, 530)]),
         ]
+        pictures = game_pictures()
+        self.assertEqual(sorted(pictures), ["shop.jpg", "title.jpg"])
         for file, scaled, box, natural, expected in cases:
             with self.subTest(file=file, box=box):
-                picture = next(p for p in PICTURES.values() if p.file == file)
+                picture = pictures[file]
                 self.assertEqual(picture.scaled, scaled)
                 self.assertEqual(webp_variants(picture, box, natural), expected)
 
