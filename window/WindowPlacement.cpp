@@ -29,8 +29,12 @@ QPoint PlaceOnScreen(QPoint designed, QSize frame, QRect available) {
           PlaceAlong(designed.y(), frame.height(), available.y(), available.height())};
 }
 
-TWindowPlacement::TWindowPlacement(QWidget* window, QPoint designed)
-    : QObject(window), window(window), designed(designed), placedWithFrame(FrameOf(window)) {
+TWindowPlacement::TWindowPlacement(QWidget* window, QPoint designed, TFit fit)
+    : QObject(window),
+      window(window),
+      designed(designed),
+      fit(std::move(fit)),
+      placedWithFrame(FrameOf(window)) {
   Place();
   window->installEventFilter(this);
 }
@@ -54,5 +58,6 @@ bool TWindowPlacement::eventFilter(QObject*, QEvent* event) {
 // QWidget::move places a window's frame, where the window system has framed it.
 void TWindowPlacement::Place() {
   const QRect available = window->screen()->availableGeometry();
+  if (fit) fit(available, placedWithFrame);
   window->move(PlaceOnScreen(designed, window->frameGeometry().size(), available));
 }

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <functional>
 
 class QWidget;
 
@@ -23,10 +24,12 @@ QPoint PlaceOnScreen(QPoint designed, QSize frame, QRect available);
 // only once the window system has framed the window (on X11, when the window manager has
 // reparented it, after the window is shown), so the window is placed again whenever its
 // frame's size has changed since it was last placed; a window moved by the player keeps its
-// frame, and stays where the player put it.
+// frame, and stays where the player put it. Each time before it is placed, fit (if given) may
+// size the window for the available area and the frame (TScreenFit).
 class TWindowPlacement final : public QObject {
  public:
-  TWindowPlacement(QWidget* window, QPoint designed);
+  using TFit = std::function<void(QRect available, QMargins frame)>;
+  TWindowPlacement(QWidget* window, QPoint designed, TFit fit = {});
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,5 +39,6 @@ class TWindowPlacement final : public QObject {
 
   QWidget* window;
   QPoint designed;
+  TFit fit;
   QMargins placedWithFrame;
 };

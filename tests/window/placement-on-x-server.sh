@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game on a private X server of the given size: every button of the window and of the
 # shop panel lies inside the screen's available area (or, on a screen smaller than the window,
-# the window's top-left corner is on the screen). A panel is a strip of the screen that the
-# work area (_NET_WORKAREA, as a desktop's panels set it) leaves out.
+# the window, then as large as the available area and scrolling its client area, lies inside
+# it: scaling-on-x-server.sh follows the focus there). A panel is a strip of the screen that
+# the work area (_NET_WORKAREA, as a desktop's panels set it) leaves out.
 #
 # The X server has no window manager, so the window has no frame: its X window is its client
 # area, which is what is placed and checked here. (Frames are the window manager's; their
@@ -71,11 +72,13 @@ def walk(widget, left, top, depth):
 
 for path in files:
     walk(ElementTree.parse(path).getroot().find("widget"), x, y, 0)
-window_fits = window_width <= width and window_height <= height
+designed = ElementTree.parse(files[0]).getroot().find("widget/property[@name='geometry']/rect")
+window_fits = int(designed.findtext("width")) <= width and int(designed.findtext("height")) <= height
 if window_fits and wrong:
     sys.exit("buttons outside the screen: " + ", ".join(wrong))
-if not window_fits and not (0 <= x < width and 0 <= y < height):
-    sys.exit(f"the window's corner {x},{y} is off the screen")
+if not window_fits and not (x >= 0 and y >= 0 and x + window_width <= width
+                            and y + window_height <= height):
+    sys.exit(f"the window at {x},{y} {window_width}x{window_height} runs past the screen")
 EOF
 kill -0 "$pid" 2>/dev/null || fail "the game ended while it was looked at"
 echo "OK"
