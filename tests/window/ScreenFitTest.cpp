@@ -1,0 +1,176 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window on screens too small for it: the size rule as a table, and the real form on the
+// screen this test runs on (an offscreen screen, or a private X server at a display scale:
+// see CMakeLists.txt and scaling-on-x-server.sh), walked with the keyboard as a player walks
+// it, the focused button wholly on the screen at every step.
+#include <QScreen>
+#include <QScrollArea>
+#include <QtTest>
+
+#include "FormFixture.h"
+#include "ScreenFit.h"
+#include "WindowPlacement.h"
+
+namespace {
+
+constexpr QPoint kDesigned{226, 174};
+constexpr QSize kClient{686, 621};
+constexpr int kBar = 14;                 // a scroll bar's extent
+constexpr QMargins kFrame{1, 30, 1, 1};  // a 1-pixel border and a 30-pixel title bar
+
+// What of a widget is left once its ancestors up to its window have clipped it.
+QRect Unclipped(const QWidget* widget) {
+  QRect shown = widget->rect();
+  for (const QWidget* w = widget; !w->isWindow(); w = w->parentWidget()) {
+    shown.translate(w->pos());
+    shown &= w->parentWidget()->rect();
+  }
+  return shown.translated(-widget->mapTo(widget->window(), QPoint(0, 0)));
+}
+
+// Empty when the focused control is the one named, shown whole, and inside the screen's
+// available area; else what is wrong.
+QString FocusedInView(const QString& name) {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused == nullptr) return QStringLiteral("nothing focused, %1 expected").arg(name);
+  if (focused->objectName() != name) {
+    return QStringLiteral("%1 focused, %2 expected").arg(focused->objectName(), name);
+  }
+  const QRect global(focused->mapToGlobal(QPoint(0, 0)), focused->size());
+  const QRect available = focused->screen()->availableGeometry();
+  const QRect shown = Unclipped(focused);
+  if (shown != focused->rect() || !available.contains(global)) {
+    return QStringLiteral("%1 at %2,%3 %4x%5 on a screen of %6x%7, %8x%9 of it shown")
+        .arg(name)
+        .arg(global.x())
+        .arg(global.y())
+        .arg(global.width())
+        .arg(global.height())
+        .arg(available.width())
+        .arg(available.height())
+        .arg(shown.width())
+        .arg(shown.height());
+  }
+  return {};
+}
+
+QSize SizeFrom(const QByteArray& text) {
+  const QList<QByteArray> parts = text.split('x');
+  return parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
+}
+
+}  // namespace
+
+class ScreenFitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QApplication::setApplicationName("Gloamrun"); }
+  void cleanup() { uGameLogic::SetSeedSource({}); }
+  void rule_data();
+  void rule();
+  void everyButtonComesIntoViewWithTheFocus();
+};
+
+void ScreenFitTest::rule_data() {
+  QTest::addColumn<QMargins>("frame");
+  QTest::addColumn<QSize>("available");
+  QTest::addColumn<QSize>("expected");
+  QTest::newRow("1366x768: fits") << kFrame << QSize(1366, 768) << kClient;
+  QTest::newRow("exactly the framed window") << kFrame << QSize(688, 652) << kClient;
+  // The bar beside the client area leaves no room across: both axes scroll.
+  QTest::newRow("one pixel too low") << kFrame << QSize(688, 651) << QSize(686, 620);
+  QTest::newRow("800x600 without a frame") << QMargins() << QSize(800, 600) << QSize(700, 600);
+  QTest::newRow("800x600 with a frame") << kFrame << QSize(800, 600) << QSize(700, 569);
+  QTest::newRow("1366x768 at 1.5") << QMargins() << QSize(911, 512) << QSize(700, 512);
+  QTest::newRow("1920x1080 at 2") << QMargins() << QSize(960, 540) << QSize(700, 540);
+  QTest::newRow("as wide as the client, too low")
+      << QMargins() << QSize(690, 600) << QSize(690, 600);
+  QTest::newRow("too narrow, tall enough with the bar below")
+      << QMargins() << QSize(600, 900) << QSize(600, 635);
+  QTest::newRow("too narrow, too low for the bar below")
+      << QMargins() << QSize(600, 630) << QSize(600, 630);
+  QTest::newRow("640x480") << kFrame << QSize(640, 480) << QSize(638, 449);
+}
+
+void ScreenFitTest::rule() {
+  QFETCH(QMargins, frame);
+  QFETCH(QSize, available);
+  QFETCH(QSize, expected);
+  const QSize size = FitOnScreen(kClient, frame, available, kBar);
+  QCOMPARE(size, expected);
+  QVERIFY(size.grownBy(frame).width() <= available.width());
+  QVERIFY(size.grownBy(frame).height() <= available.height());
+}
+
+// The row names the screen it sets up (GLOAMRUN_SCREEN, the available area in the pixels Qt
+// lays out in) and whether the window fits it (GLOAMRUN_WINDOW, "fits" or "scrolls").
+void ScreenFitTest::everyButtonComesIntoViewWithTheFocus() {
+  const QSize screen = SizeFrom(qgetenv("GLOAMRUN_SCREEN"));
+  const QByteArray expectation = qgetenv("GLOAMRUN_WINDOW");
+  QVERIFY2(screen.isValid() && (expectation == "fits" || expectation == "scrolls"),
+           "GLOAMRUN_SCREEN and GLOAMRUN_WINDOW name the screen: run by CTest");
+  auto form = std::make_unique<TfrmGame>();
+  form->SetMessageBoxHandler([](uGameLogic::TMessageIcon, const QString&) {});
+  form->show();
+  form->activateWindow();  // no window manager on a private X server activates it
+  QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  const QRect available = form->screen()->availableGeometry();
+  QCOMPARE(available.size(), screen);
+  const QRect frame = form->frameGeometry();
+  qInfo("screen %dx%d at scale %g: window %d,%d %dx%d, client %dx%d", available.width(),
+        available.height(), form->devicePixelRatioF(), frame.x(), frame.y(), frame.width(),
+        frame.height(), form->width(), form->height());
+
+  QCOMPARE(form->minimumSize(), form->maximumSize());  // the player cannot resize it
+  if (expectation == "fits") {
+    // As designed, to the pixel, at its place; nothing scrolls.
+    QCOMPARE(form->size(), kClient);
+    QCOMPARE(frame.topLeft(), PlaceOnScreen(kDesigned, frame.size(), available));
+    QVERIFY(form->findChild<QScrollArea*>() == nullptr);
+  } else {
+    QVERIFY2(available.contains(frame), "the window runs past the screen");
+    QVERIFY(frame.width() == available.width() || frame.height() == available.height());
+    QVERIFY(form->findChild<QScrollArea*>() != nullptr);
+  }
+
+  auto key = [&form](Qt::Key k) { QTest::keyClick(form->windowHandle(), k); };
+  auto shown = [&form](const char* name) { return form->Control(name); };
+  QCOMPARE(FocusedInView("BitBtn1"), QString());
+
+  // A quiet step shows the shop button; with the money for it, the shop is one Tab away.
+  PinSeed(7);
+  TFormFixture::ForceStreet(uGameLogic::ekNone);
+  key(Qt::Key_Return);
+  QCOMPARE(FocusedInView("BitBtn1"), QString());
+  uGameLogic::Money = 500;
+  uGameLogic::ChangeMoney(0);
+  key(Qt::Key_Tab);
+  QCOMPARE(FocusedInView("BitBtn8"), QString());
+  key(Qt::Key_Space);
+  QVERIFY(form->ShopIsOpen());
+  QCOMPARE(FocusedInView("BitBtn7"), QString());
+  for (const char* name : {"BitBtn9", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6", "BitBtn7"}) {
+    key(Qt::Key_Tab);
+    QCOMPARE(FocusedInView(name), QString());
+  }
+  key(Qt::Key_Return);  // "Готово": back to the shop button that opened the shop
+  QVERIFY(!form->ShopIsOpen());
+  QCOMPARE(FocusedInView("BitBtn8"), QString());
+
+  // Someone met: the focus jumps to "Пропустить", at the foot of the client area.
+  key(Qt::Key_Tab);
+  QCOMPARE(FocusedInView("BitBtn1"), QString());
+  TFormFixture::ForceStreet(uGameLogic::ekEnemy);
+  key(Qt::Key_Return);
+  QVERIFY(!shown("BitBtn2")->isHidden());
+  QCOMPARE(FocusedInView("BitBtn2"), QString());
+  for (const char* name : {"BitBtn8", "BitBtn1", "BitBtn2"}) {
+    key(Qt::Key_Tab);
+    QCOMPARE(FocusedInView(name), QString());
+  }
+}
+
+QTEST_MAIN(ScreenFitTest)
+#include "ScreenFitTest.moc"

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Gloamrun developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# ScreenFitTest's walk through the real form on a private X server of the given size, at a
+# display scale (QT_SCALE_FACTOR, as a player sets it), with a panel below that the work area
+# leaves out: the window fits or scrolls as expected, and every button, focused in turn by
+# the keyboard, lies wholly on the screen.
+#
+# Usage: scaling-on-x-server.sh TEST SCRATCH WIDTHxHEIGHT SCALE PANEL_BELOW_PIXELS SCREEN FIT
+#   SCREEN: the available area in the pixels Qt lays out in (the screen's, divided by SCALE,
+#   less the panel); FIT: "fits" or "scrolls"
+set -euo pipefail
+test=$1 scratch=$2 size=$3 scale=$4 panel=$5 screen=$6 fit=$7
+here=$(dirname "$0")
+
+source "$here/../private-x-server.sh"
+skip_without Xvfb xprop
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+start_x_server "$scratch" "$size"
+width=${size%x*} height=${size#*x}
+if ((panel > 0)); then
+  xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, $width, $((height - panel))"
+fi
+mkdir -m 700 "$scratch/runtime"
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale DBUS_SESSION_BUS_ADDRESS=disabled: \
+  XDG_RUNTIME_DIR=$scratch/runtime GLOAMRUN_SCREEN=$screen GLOAMRUN_WINDOW=$fit \
+  "$test" everyButtonComesIntoViewWithTheFocus
