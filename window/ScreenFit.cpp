@@ -3,9 +3,9 @@
 #include "ScreenFit.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 
@@ -20,6 +20,20 @@ QSize FitOnScreen(QSize client, QMargins frame, QSize available, int scrollBar) 
   return {std::max(1, across ? room.width() : client.width() + (down ? scrollBar : 0)),
           std::max(1, down ? room.height() : client.height() + (across ? scrollBar : 0))};
 }
+
+namespace {
+
+// Keys go to the game, as they do where the window fits: the view moves with the focus only,
+// never away from it.
+class TFocusScroller final : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+};
+
+}  // namespace
 
 TScreenFit::TScreenFit(QWidget* window)
     : QObject(window), window(window), designed(window->size()) {}
@@ -49,7 +63,7 @@ void TScreenFit::ScrollTheClientArea() {
     child->setGeometry(geometry);
     child->setVisible(!hidden);
   }
-  scroller = new QScrollArea(window);
+  scroller = new TFocusScroller(window);
   scroller->setObjectName(QStringLiteral("ClientScroller"));
   scroller->setFrameShape(QFrame::NoFrame);
   // Tab moves between the game's controls only; the view follows them.
@@ -59,7 +73,23 @@ void TScreenFit::ScrollTheClientArea() {
   scroller->setGeometry(window->rect());
   scroller->setVisible(true);
   if (focused != nullptr) focused->setFocus(Qt::OtherFocusReason);
-  connect(qApp, &QApplication::focusChanged, scroller, [this, content](QWidget*, QWidget* now) {
-    if (now != nullptr && content->isAncestorOf(now)) scroller->ensureWidgetVisible(now);
-  });
+  connect(qApp, &QApplication::focusChanged, scroller,
+          [this](QWidget*, QWidget* now) { ShowWhole(now); });
+  qApp->installEventFilter(this);
+}
+
+// The control as near the middle of the view as the client area's edges allow, so that what
+// lies around it shows too; a control already wholly in view stays where it is.
+void TScreenFit::ShowWhole(QWidget* control) {
+  if (control == nullptr || !scroller->widget()->isAncestorOf(control)) return;
+  const QSize room = scroller->viewport()->size() - control->size();
+  scroller->ensureWidgetVisible(control, std::max(0, room.width() / 2),
+                                std::max(0, room.height() / 2));
+}
+
+// The wheel or the scroll bars may have moved the focused control out of view: a key, which
+// acts on it, brings it back first.
+bool TScreenFit::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) ShowWhole(QApplication::focusWidget());
+  return false;
 }

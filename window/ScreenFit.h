@@ -6,8 +6,9 @@
 // designed size inside a scroll area that fills the window, and the window takes the
 // available area along each axis the client area does not fit; along an axis it fits, it
 // keeps its designed length plus the room of the scroll bar. The scroll area follows the
-// keyboard focus, so the focused control is always wholly in view (where it fits the view at
-// all), and scroll bars and the wheel reach the rest. Either way the player cannot resize it.
+// keyboard focus, so the focused control is wholly in view (where it fits the view at all)
+// whenever the focus moves or a key is pressed; keys never scroll the view themselves, and the
+// scroll bars and the wheel show the rest. Either way the player cannot resize the window.
 //
 // A scroll area rather than a smaller drawing: the player who set a display scale chose the
 // size things are drawn at, and shrinking the drawing to fit would undo that choice.
@@ -36,8 +37,12 @@ class TScreenFit final : public QObject {
 
   void Fit(QRect available, QMargins frame);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ScrollTheClientArea();
+  void ShowWhole(QWidget* control);
 
   QWidget* window;
   QSize designed;

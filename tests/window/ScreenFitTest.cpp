@@ -6,6 +6,7 @@
 // it, the focused button wholly on the screen at every step.
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "FormFixture.h"
@@ -169,6 +170,24 @@ void ScreenFitTest::everyButtonComesIntoViewWithTheFocus() {
   for (const char* name : {"BitBtn8", "BitBtn1", "BitBtn2"}) {
     key(Qt::Key_Tab);
     QCOMPARE(FocusedInView(name), QString());
+  }
+  // Keys that scroll a view, or move the focus between buttons, leave the focus in view.
+  for (Qt::Key k : {Qt::Key_PageUp, Qt::Key_Home, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageDown,
+                    Qt::Key_End, Qt::Key_Left, Qt::Key_Right}) {
+    key(k);
+    QCOMPARE(FocusedInView(QApplication::focusWidget()->objectName()), QString());
+  }
+  // The wheel or a scroll bar may take the view away from the focus; the next key brings it
+  // back before it acts.
+  if (auto* scroller = form->findChild<QScrollArea*>()) {
+    key(Qt::Key_Tab);
+    const QString focused = QApplication::focusWidget()->objectName();
+    for (int end :
+         {scroller->verticalScrollBar()->minimum(), scroller->verticalScrollBar()->maximum()}) {
+      scroller->verticalScrollBar()->setValue(end);
+      key(Qt::Key_Shift);
+      QCOMPARE(FocusedInView(focused), QString());
+    }
   }
 }
 
