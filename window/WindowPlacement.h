@@ -20,6 +20,12 @@ class QWidget;
 // of the window with its frame, available the screen's available area.
 QPoint PlaceOnScreen(QPoint designed, QSize frame, QRect available);
 
+// The part of an available area (in the pixels Qt lays out in) that the screen wholly has at
+// its device pixel ratio: at a fractional ratio, Qt rounds the area to whole logical pixels,
+// and an edge rounded outwards takes in a logical pixel the screen has only part of; that
+// pixel is left out, so a window placed inside the area lies inside the screen.
+QRect WholeDevicePixels(QRect available, qreal ratio);
+
 // Keeps a top-level window at PlaceOnScreen on the screen it opens on. The frame is known
 // only once the window system has framed the window (on X11, when the window manager has
 // reparented it, after the window is shown), so the window is placed again whenever its

@@ -4,6 +4,8 @@
 // screen this test runs on (an offscreen screen, or a private X server at a display scale:
 // see CMakeLists.txt and scaling-on-x-server.sh), walked with the keyboard as a player walks
 // it, the focused button wholly on the screen at every step.
+#include <QMap>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -56,6 +58,23 @@ QString FocusedInView(const QString& name) {
   return {};
 }
 
+// The window's X window as the X server has it (x, y, width, height in the screen's own
+// pixels), read with xwininfo; empty off X.
+QRect OnTheXServer(const QWidget* window) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return {};
+  QProcess xwininfo;
+  xwininfo.start(QStringLiteral("xwininfo"),
+                 {QStringLiteral("-id"), QString::number(window->winId())});
+  if (!xwininfo.waitForFinished() || xwininfo.exitCode() != 0) return {};
+  QMap<QString, int> read;
+  for (const QString& line : QString::fromLocal8Bit(xwininfo.readAllStandardOutput()).split('\n')) {
+    const qsizetype colon = line.indexOf(':');
+    if (colon > 0) read[line.left(colon).trimmed()] = line.mid(colon + 1).trimmed().toInt();
+  }
+  return {read.value("Absolute upper-left X"), read.value("Absolute upper-left Y"),
+          read.value("Width"), read.value("Height")};
+}
+
 QSize SizeFrom(const QByteArray& text) {
   const QList<QByteArray> parts = text.split('x');
   return parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
@@ -71,6 +90,8 @@ class ScreenFitTest : public QObject {
   void cleanup() { uGameLogic::SetSeedSource({}); }
   void rule_data();
   void rule();
+  void wholeDevicePixels_data();
+  void wholeDevicePixels();
   void everyButtonComesIntoViewWithTheFocus();
 };
 
@@ -105,6 +126,27 @@ void ScreenFitTest::rule() {
   QVERIFY(size.grownBy(frame).height() <= available.height());
 }
 
+void ScreenFitTest::wholeDevicePixels_data() {
+  QTest::addColumn<QRect>("available");  // as Qt gives it, rounded to logical pixels
+  QTest::addColumn<qreal>("ratio");
+  QTest::addColumn<QRect>("expected");
+  QTest::newRow("unscaled") << QRect(0, 0, 1366, 768) << 1.0 << QRect(0, 0, 1366, 768);
+  QTest::newRow("2: every edge on a device pixel")
+      << QRect(0, 0, 960, 540) << 2.0 << QRect(0, 0, 960, 540);
+  // 1366 / 1.5 is 910.67, given as 911: the right edge would fall at 1366.5.
+  QTest::newRow("1366x768 at 1.5") << QRect(0, 0, 911, 512) << 1.5 << QRect(0, 0, 910, 512);
+  QTest::newRow("a 40-pixel panel above at 1.5")
+      << QRect(0, 27, 911, 485) << 1.5 << QRect(0, 28, 910, 484);
+  QTest::newRow("1920x1080 at 1.25") << QRect(0, 0, 1536, 864) << 1.25 << QRect(0, 0, 1536, 864);
+}
+
+void ScreenFitTest::wholeDevicePixels() {
+  QFETCH(QRect, available);
+  QFETCH(qreal, ratio);
+  QFETCH(QRect, expected);
+  QCOMPARE(WholeDevicePixels(available, ratio), expected);
+}
+
 // The row names the screen it sets up (GLOAMRUN_SCREEN, the available area in the pixels Qt
 // lays out in) and whether the window fits it (GLOAMRUN_WINDOW, "fits" or "scrolls").
 void ScreenFitTest::everyButtonComesIntoViewWithTheFocus() {
@@ -124,6 +166,15 @@ void ScreenFitTest::everyButtonComesIntoViewWithTheFocus() {
         available.height(), form->devicePixelRatioF(), frame.x(), frame.y(), frame.width(),
         frame.height(), form->width(), form->height());
 
+  // On an X server, the X window inside the work area in the screen's own pixels too, where
+  // a fractional scale can round a window's edge past the screen's.
+  if (const QSize workArea = SizeFrom(qgetenv("GLOAMRUN_X_WORKAREA")); workArea.isValid()) {
+    const QRect x = OnTheXServer(form.get());
+    qInfo("on the X server: %d,%d %dx%d", x.x(), x.y(), x.width(), x.height());
+    QVERIFY2(!x.isEmpty() && QRect(QPoint(0, 0), workArea).contains(x),
+             "the X window runs past the work area");
+    if (expectation == "fits") QCOMPARE(x, QRect(frame.topLeft(), kClient));
+  }
   QCOMPARE(form->minimumSize(), form->maximumSize());  // the player cannot resize it
   if (expectation == "fits") {
     // As designed, to the pixel, at its place; nothing scrolls.
@@ -132,7 +183,9 @@ void ScreenFitTest::everyButtonComesIntoViewWithTheFocus() {
     QVERIFY(form->findChild<QScrollArea*>() == nullptr);
   } else {
     QVERIFY2(available.contains(frame), "the window runs past the screen");
-    QVERIFY(frame.width() == available.width() || frame.height() == available.height());
+    // As large as the screen has whole pixels for, along an axis the client area does not fit.
+    const QRect whole = WholeDevicePixels(available, form->devicePixelRatioF());
+    QVERIFY(frame.width() == whole.width() || frame.height() == whole.height());
     QVERIFY(form->findChild<QScrollArea*>() != nullptr);
   }
 

@@ -4,7 +4,8 @@
 # ScreenFitTest's walk through the real form on a private X server of the given size, at a
 # display scale (QT_SCALE_FACTOR, as a player sets it), with a panel below that the work area
 # leaves out: the window fits or scrolls as expected, and every button, focused in turn by
-# the keyboard, lies wholly on the screen.
+# the keyboard, lies wholly on the screen; the X window lies inside the work area in the
+# screen's own pixels (xwininfo), and where it fits, as designed at its place.
 #
 # Usage: scaling-on-x-server.sh TEST SCRATCH WIDTHxHEIGHT SCALE PANEL_BELOW_PIXELS SCREEN FIT
 #   SCREEN: the available area in the pixels Qt lays out in (the screen's, divided by SCALE,
@@ -14,7 +15,7 @@ test=$1 scratch=$2 size=$3 scale=$4 panel=$5 screen=$6 fit=$7
 here=$(dirname "$0")
 
 source "$here/../private-x-server.sh"
-skip_without Xvfb xprop
+skip_without Xvfb xprop xwininfo
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
@@ -26,4 +27,5 @@ fi
 mkdir -m 700 "$scratch/runtime"
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale DBUS_SESSION_BUS_ADDRESS=disabled: \
   XDG_RUNTIME_DIR=$scratch/runtime GLOAMRUN_SCREEN=$screen GLOAMRUN_WINDOW=$fit \
+  GLOAMRUN_X_WORKAREA=${width}x$((height - panel)) \
   "$test" everyButtonComesIntoViewWithTheFocus
