@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QScrollArea>
 #include <QStyle>
 #include <algorithm>
@@ -73,7 +72,9 @@ void TScreenFit::ScrollTheClientArea() {
   scroller->setGeometry(window->rect());
   scroller->setVisible(true);
   if (focused != nullptr) focused->setFocus(Qt::OtherFocusReason);
-  connect(qApp, &QApplication::focusChanged, scroller,
+  // Held by this object, which the window destroys before the scroll area: closing the window
+  // moves the focus while its controls are being destroyed.
+  connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { ShowWhole(now); });
   qApp->installEventFilter(this);
 }
@@ -81,7 +82,9 @@ void TScreenFit::ScrollTheClientArea() {
 // The control as near the middle of the view as the client area's edges allow, so that what
 // lies around it shows too; a control already wholly in view stays where it is.
 void TScreenFit::ShowWhole(QWidget* control) {
-  if (control == nullptr || !scroller->widget()->isAncestorOf(control)) return;
+  if (scroller == nullptr || control == nullptr || !scroller->widget()->isAncestorOf(control)) {
+    return;
+  }
   const QSize room = scroller->viewport()->size() - control->size();
   scroller->ensureWidgetVisible(control, std::max(0, room.width() / 2),
                                 std::max(0, room.height() / 2));

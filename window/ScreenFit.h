@@ -16,10 +16,11 @@
 
 #include <QMargins>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
+#include <QScrollArea>
 #include <QSize>
 
-class QScrollArea;
 class QWidget;
 
 // The client size of the window: client as designed where client plus frame fits available;
@@ -46,5 +47,5 @@ class TScreenFit final : public QObject {
 
   QWidget* window;
   QSize designed;
-  QScrollArea* scroller = nullptr;  // made the first time the window does not fit
+  QPointer<QScrollArea> scroller;  // made the first time the window does not fit
 };
