@@ -32,6 +32,11 @@ QRect Unclipped(const QWidget* widget) {
   return shown.translated(-widget->mapTo(widget->window(), QPoint(0, 0)));
 }
 
+QString FocusedName() {
+  const QWidget* focused = QApplication::focusWidget();
+  return focused != nullptr ? focused->objectName() : QString();
+}
+
 // Empty when the focused control is the one named, shown whole, and inside the screen's
 // available area; else what is wrong.
 QString FocusedInView(const QString& name) {
@@ -173,7 +178,10 @@ void ScreenFitTest::everyButtonComesIntoViewWithTheFocus() {
     qInfo("on the X server: %d,%d %dx%d", x.x(), x.y(), x.width(), x.height());
     QVERIFY2(!x.isEmpty() && QRect(QPoint(0, 0), workArea).contains(x),
              "the X window runs past the work area");
-    if (expectation == "fits") QCOMPARE(x, QRect(frame.topLeft(), kClient));
+    if (expectation == "fits") {
+      const qreal ratio = form->devicePixelRatioF();
+      QCOMPARE(x, QRect(frame.topLeft() * ratio, kClient * ratio));
+    }
   }
   QCOMPARE(form->minimumSize(), form->maximumSize());  // the player cannot resize it
   if (expectation == "fits") {
@@ -228,13 +236,13 @@ void ScreenFitTest::everyButtonComesIntoViewWithTheFocus() {
   for (Qt::Key k : {Qt::Key_PageUp, Qt::Key_Home, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageDown,
                     Qt::Key_End, Qt::Key_Left, Qt::Key_Right}) {
     key(k);
-    QCOMPARE(FocusedInView(QApplication::focusWidget()->objectName()), QString());
+    QCOMPARE(FocusedInView(FocusedName()), QString());
   }
   // The wheel or a scroll bar may take the view away from the focus; the next key brings it
   // back before it acts.
   if (auto* scroller = form->findChild<QScrollArea*>()) {
     key(Qt::Key_Tab);
-    const QString focused = QApplication::focusWidget()->objectName();
+    const QString focused = FocusedName();
     for (int end :
          {scroller->verticalScrollBar()->minimum(), scroller->verticalScrollBar()->maximum()}) {
       scroller->verticalScrollBar()->setValue(end);
