@@ -80,6 +80,21 @@ QRect OnTheXServer(const QWidget* window) {
           read.value("Width"), read.value("Height")};
 }
 
+// The frame a window manager drew around the X window (_NET_FRAME_EXTENTS), in the screen's
+// own pixels; none without a window manager.
+QMargins FrameOnTheXServer(const QWidget* window) {
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                        QStringLiteral("_NET_FRAME_EXTENTS")});
+  if (!xprop.waitForFinished() || xprop.exitCode() != 0) return {};
+  const QString line = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+  const QStringList values = line.mid(line.indexOf('=') + 1).split(',');
+  if (!line.contains('=') || values.size() != 4) return {};
+  // left, right, top, bottom
+  return {values[0].trimmed().toInt(), values[2].trimmed().toInt(), values[1].trimmed().toInt(),
+          values[3].trimmed().toInt()};
+}
+
 QSize SizeFrom(const QByteArray& text) {
   const QList<QByteArray> parts = text.split('x');
   return parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
@@ -164,6 +179,10 @@ void ScreenFitTest::everyButtonComesIntoViewWithTheFocus() {
   form->show();
   form->activateWindow();  // no window manager on a private X server activates it
   QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  if (!qEnvironmentVariableIsEmpty("GLOAMRUN_WINDOW_MANAGER")) {
+    // Framed once the window manager has taken the window; fitted and placed again then.
+    QTRY_VERIFY(form->frameGeometry() != form->geometry());
+  }
   const QRect available = form->screen()->availableGeometry();
   QCOMPARE(available.size(), screen);
   const QRect frame = form->frameGeometry();
@@ -175,12 +194,14 @@ void ScreenFitTest::everyButtonComesIntoViewWithTheFocus() {
   // a fractional scale can round a window's edge past the screen's.
   if (const QSize workArea = SizeFrom(qgetenv("GLOAMRUN_X_WORKAREA")); workArea.isValid()) {
     const QRect x = OnTheXServer(form.get());
-    qInfo("on the X server: %d,%d %dx%d", x.x(), x.y(), x.width(), x.height());
-    QVERIFY2(!x.isEmpty() && QRect(QPoint(0, 0), workArea).contains(x),
+    const QRect framed = x.marginsAdded(FrameOnTheXServer(form.get()));
+    qInfo("on the X server: %d,%d %dx%d, framed %d,%d %dx%d", x.x(), x.y(), x.width(), x.height(),
+          framed.x(), framed.y(), framed.width(), framed.height());
+    QVERIFY2(!x.isEmpty() && QRect(QPoint(0, 0), workArea).contains(framed),
              "the X window runs past the work area");
     if (expectation == "fits") {
       const qreal ratio = form->devicePixelRatioF();
-      QCOMPARE(x, QRect(frame.topLeft() * ratio, kClient * ratio));
+      QCOMPARE(x, QRect(form->geometry().topLeft() * ratio, kClient * ratio));
     }
   }
   QCOMPARE(form->minimumSize(), form->maximumSize());  // the player cannot resize it
