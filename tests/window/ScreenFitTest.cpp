@@ -191,18 +191,24 @@ void ScreenFitTest::everyButtonComesIntoViewWithTheFocus() {
         frame.height(), form->width(), form->height());
 
   // On an X server, the X window inside the work area in the screen's own pixels too, where
-  // a fractional scale can round a window's edge past the screen's.
+  // a fractional scale can round a window's edge past the screen's; and where it fits, as
+  // designed at its place. A window manager applies what the window asks for in its own time:
+  // this waits until the X server shows it, and fails if it never does.
   if (const QSize workArea = SizeFrom(qgetenv("GLOAMRUN_X_WORKAREA")); workArea.isValid()) {
-    const QRect x = OnTheXServer(form.get());
-    const QRect framed = x.marginsAdded(FrameOnTheXServer(form.get()));
+    const qreal ratio = form->devicePixelRatioF();
+    const QRect designed(form->geometry().topLeft() * ratio, kClient * ratio);
+    QRect x, framed;
+    auto asWanted = [&] {
+      x = OnTheXServer(form.get());
+      framed = x.marginsAdded(FrameOnTheXServer(form.get()));
+      return !x.isEmpty() && QRect(QPoint(0, 0), workArea).contains(framed) &&
+             (expectation != "fits" || x == designed);
+    };
+    const bool wanted = QTest::qWaitFor(asWanted, 20000);
     qInfo("on the X server: %d,%d %dx%d, framed %d,%d %dx%d", x.x(), x.y(), x.width(), x.height(),
           framed.x(), framed.y(), framed.width(), framed.height());
-    QVERIFY2(!x.isEmpty() && QRect(QPoint(0, 0), workArea).contains(framed),
-             "the X window runs past the work area");
-    if (expectation == "fits") {
-      const qreal ratio = form->devicePixelRatioF();
-      QCOMPARE(x, QRect(form->geometry().topLeft() * ratio, kClient * ratio));
-    }
+    QVERIFY2(wanted, expectation == "fits" ? "the X window is not as designed at its place"
+                                           : "the X window runs past the work area");
   }
   QCOMPARE(form->minimumSize(), form->maximumSize());  // the player cannot resize it
   if (expectation == "fits") {
