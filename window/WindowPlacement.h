@@ -21,9 +21,11 @@ class QWidget;
 QPoint PlaceOnScreen(QPoint designed, QSize frame, QRect available);
 
 // The part of an available area (in the pixels Qt lays out in) that the screen wholly has at
-// its device pixel ratio: at a fractional ratio, Qt rounds the area to whole logical pixels,
-// and an edge rounded outwards takes in a logical pixel the screen has only part of; that
-// pixel is left out, so a window placed inside the area lies inside the screen.
+// its device pixel ratio. At a fractional ratio Qt rounds the area to whole logical pixels; an
+// edge that then falls inside a device pixel may have been rounded outwards, taking in a
+// logical pixel the screen has only part of, so that pixel is left out and a window placed
+// inside the area lies inside the screen (where the rounding went inwards, one logical pixel
+// of the screen goes unused).
 QRect WholeDevicePixels(QRect available, qreal ratio);
 
 // Keeps a top-level window at PlaceOnScreen on the screen it opens on. The frame is known
