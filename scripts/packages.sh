@@ -33,8 +33,8 @@ TEST_PACKAGES=(
   "${BUILD_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   # A private X server for the game (xdotool finds its window, xwininfo tells where it is,
-  # xprop sets a work area as a desktop's panel would).
-  xvfb xauth x11-utils
+  # xprop sets a work area as a desktop's panel would), and a window manager that frames it.
+  xvfb xauth x11-utils openbox
   desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
   "${WINDOWS_LOGIC_PACKAGES[@]}"
   "${WEB_PACKAGES[@]}"

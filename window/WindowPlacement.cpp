@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -13,6 +14,12 @@ namespace {
 // of the available span.
 int PlaceAlong(int designed, int length, int start, int span) {
   return std::max(std::min(designed, start + span - length), start);
+}
+
+// Whether a logical coordinate falls inside a device pixel rather than on its edge.
+bool BetweenDevicePixels(int logical, qreal ratio) {
+  const qreal device = logical * ratio;
+  return std::abs(device - std::round(device)) > 1e-6;
 }
 
 QMargins FrameOf(const QWidget* window) {
@@ -29,8 +36,21 @@ QPoint PlaceOnScreen(QPoint designed, QSize frame, QRect available) {
           PlaceAlong(designed.y(), frame.height(), available.y(), available.height())};
 }
 
-TWindowPlacement::TWindowPlacement(QWidget* window, QPoint designed)
-    : QObject(window), window(window), designed(designed), placedWithFrame(FrameOf(window)) {
+QRect WholeDevicePixels(QRect available, qreal ratio) {
+  QMargins partial;
+  if (BetweenDevicePixels(available.left(), ratio)) partial.setLeft(1);
+  if (BetweenDevicePixels(available.top(), ratio)) partial.setTop(1);
+  if (BetweenDevicePixels(available.left() + available.width(), ratio)) partial.setRight(1);
+  if (BetweenDevicePixels(available.top() + available.height(), ratio)) partial.setBottom(1);
+  return available.marginsRemoved(partial);
+}
+
+TWindowPlacement::TWindowPlacement(QWidget* window, QPoint designed, TFit fit)
+    : QObject(window),
+      window(window),
+      designed(designed),
+      fit(std::move(fit)),
+      placedWithFrame(FrameOf(window)) {
   Place();
   window->installEventFilter(this);
 }
@@ -53,6 +73,9 @@ bool TWindowPlacement::eventFilter(QObject*, QEvent* event) {
 
 // QWidget::move places a window's frame, where the window system has framed it.
 void TWindowPlacement::Place() {
-  const QRect available = window->screen()->availableGeometry();
+  const QScreen* screen = window->screen();
+  const QRect available =
+      WholeDevicePixels(screen->availableGeometry(), screen->devicePixelRatio());
+  if (fit) fit(available, placedWithFrame);
   window->move(PlaceOnScreen(designed, window->frameGeometry().size(), available));
 }

@@ -10,6 +10,7 @@
 #include "FormDescription.h"
 #include "GameResources.h"
 #include "PictureLabel.h"
+#include "ScreenFit.h"
 #include "ShopFront.h"
 #include "ShopPanel.h"
 #include "StartupPrefetch.h"
@@ -30,8 +31,11 @@ TfrmGame::TfrmGame(QWidget* parent)
   ApplyFormDescription(this);
   setFixedSize(size());  // the client area that uGame.ui gives
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  // uic sizes a window from its description but leaves its place to the program.
-  new TWindowPlacement(this, QPoint(GLOAMRUN_FORM_X, GLOAMRUN_FORM_Y));
+  // uic sizes a window from its description but leaves its place to the program; on a
+  // screen too small for it, the client area scrolls (ScreenFit.h).
+  auto* fit = new TScreenFit(this);
+  new TWindowPlacement(this, QPoint(GLOAMRUN_FORM_X, GLOAMRUN_FORM_Y),
+                       [fit](QRect available, QMargins frame) { fit->Fit(available, frame); });
   // Decoded and fitted on the prefetch's helper thread while the form was being built.
   ShowPicture(ui->Image1, StartupPrefetch::TakeTitlePicture());
   NameFigures(ui->MainArea);
@@ -193,7 +197,8 @@ void TfrmGame::BitBtn7Click() {
 
 // Built when the shop first opens, so that start-up does not decode the shop picture.
 void TfrmGame::BuildShopPanel() {
-  shopPanel = new TShopPanel(this);
+  // Beside the main area, wherever that lies (in the window, or in its scroll area).
+  shopPanel = new TShopPanel(ui->MainArea->parentWidget());
   shopPanel->SetMoney(ui->lblCredits->text());
   connect(shopPanel, &TShopPanel::DoneClicked, this, &TfrmGame::BitBtn7Click);
   connect(shopPanel, &TShopPanel::Purchased, announcer, &TStoryAnnouncer::Announce);
