@@ -35,11 +35,12 @@ std::string SituationOf(const savedgame::FormPlayer& player) {
   return CurrentState.Name.empty() ? "only empty streets" : "nothing waits";
 }
 
-// A random press the window lets the player make now.
+// A random press the window lets the player make now. (The generator's own numbers, which the
+// standard fixes, not a distribution's, so that every build plays the same games.)
 Press AnyPress(std::mt19937& chooser, const savedgame::FormPlayer& player) {
-  std::uniform_int_distribution<int> anyPress(0, static_cast<int>(Press::CloseShop));
+  constexpr auto kPresses = static_cast<std::uint32_t>(Press::CloseShop) + 1;
   Press press = Press::Main;
-  do press = static_cast<Press>(anyPress(chooser));
+  do press = static_cast<Press>(chooser() % kPresses);
   while (!player.CanPress(press));
   return press;
 }
@@ -96,7 +97,7 @@ TEST_F(GameSaveTest, EveryGameReachedComesBackAndPlaysOnAlike) {
 // pass by and shop as they choose, long enough to buy every offer.
 TEST_F(GameSaveTest, RandomGamesRoundTripAfterEveryStep) {
   std::mt19937 chooser(424242);
-  std::set<std::string> stories;
+  std::set<int> stories;
   for (std::uint32_t game = 0; game < 40; ++game) {
     NewPage(100000 * game + 1);
     for (int step = 0; step < 2500; ++step) {
@@ -104,7 +105,7 @@ TEST_F(GameSaveTest, RandomGamesRoundTripAfterEveryStep) {
       const std::string saved = SaveGame(player.Kept());
       const auto state = StateOf();
       const std::vector<std::string> look = player.Look();
-      stories.insert(std::to_string(static_cast<int>(ShownStory.Text)));
+      stories.insert(static_cast<int>(ShownStory.Text));
       player.NewWindow();
       CurrentState = {};
       NewGame();
@@ -118,7 +119,9 @@ TEST_F(GameSaveTest, RandomGamesRoundTripAfterEveryStep) {
       ASSERT_EQ(SaveGame(player.Kept()), saved);
     }
   }
-  EXPECT_EQ(stories.size(), static_cast<std::size_t>(stFightLostBroke)) << "a story never told";
+  // Every story but the first game's none was told, and kept.
+  EXPECT_THAT(stories, testing::SizeIs(static_cast<std::size_t>(stFightLostBroke)))
+      << testing::PrintToString(stories);
 }
 
 // The form of the text, for one game: a change to it must come with a new version.
