@@ -27,6 +27,10 @@ inline constexpr TDrawRange kArrowRoll{50, 100};
 // Which of the three texts of a kind is told (an empty street, a sighting, an outcome).
 inline constexpr TDrawRange kTextIndex{0, 2};
 
+// The points a robbery or a fight wins or, taken away, loses (ChangeScore scales them).
+inline constexpr std::int32_t kRobPoints = 1;
+inline constexpr std::int32_t kFightPoints = 2;
+
 struct TEncounterRolls {
   TDrawRange typeIndex;     // TypeIndex, into the names of the kind
   std::int32_t typeStep;    // Difficulty = level + 5 + typeStep x TypeIndex

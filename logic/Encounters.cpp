@@ -61,11 +61,11 @@ void SettleFight(std::int32_t roll, bool arrowUsed) {
     const std::int32_t i = Draw(kTextIndex);
     const std::int32_t gain = ChangeMoney(CurrentState.Reward);
     TellStory({arrowUsed ? stArrowWon : stFightWon, i, gain});
-    ChangeScore(2);
+    ChangeScore(kFightPoints);
   } else if (Inventory[invOilFlasks] > 0 && RandomBetween(0, 1) == 1) {
     const std::int32_t gain = ChangeMoney(CurrentState.Reward);
     TellStory({stOilWon, 0, gain});
-    ChangeScore(2);
+    ChangeScore(kFightPoints);
     --Inventory[invOilFlasks];
     ShowInventoryCounts();
   } else {
@@ -76,7 +76,7 @@ void SettleFight(std::int32_t roll, bool arrowUsed) {
     } else {
       TellStory({stFightLostBroke, Draw(kTextIndex), 0});
     }
-    ChangeScore(-2);
+    ChangeScore(-kFightPoints);
   }
 }
 
@@ -85,13 +85,13 @@ void SettleRobbery(std::int32_t roll) {
   if (roll > CurrentState.Difficulty) {
     const std::int32_t gain = ChangeMoney(CurrentState.Reward);
     TellStory({stRobSucceeded, i, gain});
-    ChangeScore(1);
+    ChangeScore(kRobPoints);
   } else {
     // The penalty of a victim is 0: the money labels are rewritten with the same value, and
     // the texts do not show it.
     ChangeMoney(-CurrentState.Penalty);
     TellStory({stRobFailed, i, 0});
-    ChangeScore(-1);
+    ChangeScore(-kRobPoints);
   }
 }
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
+#include <tuple>
 
 #include "SaveCheck.h"
 #include "uGameLogic.h"
@@ -29,20 +31,16 @@ void Write(std::string& text, std::string_view key, const std::array<std::int32_
 // it is zero or empty.
 class TReader {
  public:
-  explicit TReader(std::string_view text) : rest(text) {}
-
-  void Header() {
+  explicit TReader(std::string_view text) : rest(text) {
     if (Line() != kFormatLine) Refuse("another format or version");
   }
 
   // The value of the next line, which must be "key value".
   std::string_view Value(std::string_view key) {
     const std::string_view line = Line();
-    if (line.size() <= key.size() || !line.starts_with(key) || line[key.size()] != ' ') {
-      Refuse("no " + std::string(key) + " line where it belongs");
-      return {};
-    }
-    return line.substr(key.size() + 1);
+    const bool keyed = line.size() > key.size() && line.starts_with(key) && line[key.size()] == ' ';
+    if (!keyed) Refuse("no " + std::string(key) + " line where it belongs");
+    return keyed ? line.substr(key.size() + 1) : std::string_view();
   }
 
   // N numbers one blank apart, each as std::to_string writes it.
@@ -56,7 +54,13 @@ class TReader {
         Refuse(std::string(key) + " holds another count of numbers");
         return {};
       }
-      numbers[i] = Number(key, list.substr(0, blank));
+      const std::string_view token = list.substr(0, blank);
+      const auto [end, error] =
+          std::from_chars(token.data(), token.data() + token.size(), numbers[i]);
+      if (error != std::errc() || end != token.data() + token.size() ||
+          std::to_string(numbers[i]) != token) {
+        Refuse(std::string(key) + " is not a 32-bit number");
+      }
       if (blank != std::string_view::npos) list = list.substr(blank + 1);
     }
     return numbers;
@@ -71,26 +75,10 @@ class TReader {
  private:
   std::string_view Line() {
     const std::size_t end = rest.find('\n');
-    if (end == std::string_view::npos) {
-      Refuse("the text is cut short");
-      rest = {};
-      return {};
-    }
-    const std::string_view line = rest.substr(0, end);
-    rest = rest.substr(end + 1);
+    if (end == std::string_view::npos) Refuse("the text is cut short");
+    const std::string_view line = end == std::string_view::npos ? "" : rest.substr(0, end);
+    rest = end == std::string_view::npos ? "" : rest.substr(end + 1);
     return line;
-  }
-
-  std::int32_t Number(std::string_view key, std::string_view token) {
-    std::int32_t value = 0;
-    const char* end = token.data() + token.size();
-    const auto read = std::from_chars(token.data(), end, value);
-    if (read.ec == std::errc::result_out_of_range) {
-      Refuse(std::string(key) + " past the 32-bit range");
-    } else if (read.ec != std::errc() || read.ptr != end || std::to_string(value) != token) {
-      Refuse(std::string(key) + " is not a number");
-    }
-    return value;
   }
 
   void Refuse(std::string why) {
@@ -101,18 +89,20 @@ class TReader {
   std::string refusal;
 };
 
-// Where name stands among names; their count when it is none of them.
-template <typename TNames>
-std::int32_t IndexOf(const TNames& names, const std::string& name) {
-  return static_cast<std::int32_t>(std::find(names.begin(), names.end(), name) - names.begin());
+// The names of the victims or the enemies, by TypeIndex.
+std::span<const std::string> NamesOf(std::int32_t kind) {
+  if (kind == static_cast<std::int32_t>(ekVictim)) return Texts.Victims;
+  return Texts.Enemies;
 }
 
 // The kind and TypeIndex of the one named so, or 0 0 for nobody.
 std::array<std::int32_t, 2> Met(const std::string& name) {
-  const std::int32_t victim = IndexOf(Texts.Victims, name);
-  if (kVictimRolls.typeIndex.Holds(victim)) return {static_cast<std::int32_t>(ekVictim), victim};
-  const std::int32_t enemy = IndexOf(Texts.Enemies, name);
-  if (kEnemyRolls.typeIndex.Holds(enemy)) return {static_cast<std::int32_t>(ekEnemy), enemy};
+  for (const auto kind :
+       {static_cast<std::int32_t>(ekVictim), static_cast<std::int32_t>(ekEnemy)}) {
+    const auto found = std::find(NamesOf(kind).begin(), NamesOf(kind).end(), name);
+    if (found != NamesOf(kind).end())
+      return {kind, static_cast<std::int32_t>(found - NamesOf(kind).begin())};
+  }
   return {};
 }
 
@@ -140,7 +130,6 @@ std::string SaveGame(const TKeptWindow& window) {
 TRestoreOutcome RestoreGame(std::string_view saved) {
   TReader reader(saved);
   TSavedGame game;
-  reader.Header();
   game.chances = reader.Numbers<2>("Chances");
   game.money = reader.Numbers<1>("Money")[0];
   game.score = reader.Numbers<1>("Score")[0];
@@ -155,17 +144,13 @@ TRestoreOutcome RestoreGame(std::string_view saved) {
   if (outcome.refusal.empty()) outcome.refusal = CheckSavedGame(game);
   if (!outcome.refusal.empty()) return outcome;
 
-  VictimChance = game.chances[0];
-  EnemyChance = game.chances[1];
+  std::tie(VictimChance, EnemyChance) = std::pair(game.chances[0], game.chances[1]);
   Money = game.money;
   Score = game.score;
   Inventory = game.inventory;
   const auto [kind, typeIndex, difficulty, reward, penalty] = game.encounter;
-  const auto metKind = static_cast<TEncounterKind>(game.met[0]);
-  const auto at = static_cast<std::size_t>(game.met[1]);
-  const std::string name = metKind == ekVictim  ? Texts.Victims.at(at)
-                           : metKind == ekEnemy ? Texts.Enemies.at(at)
-                                                : std::string();
+  const auto [met, at] = std::pair(game.met[0], static_cast<std::size_t>(game.met[1]));
+  const std::string name = met == 0 ? "" : NamesOf(met)[at];
   CurrentState = {static_cast<TEncounterKind>(kind), difficulty, typeIndex, name, reward, penalty};
   ShownStory = {static_cast<TStory>(game.story[0]), game.story[1], game.story[2]};
   ShopButtonShown = game.shop[0] != 0;

@@ -21,25 +21,17 @@ constexpr TDrawRange kStories{0, static_cast<std::int32_t>(stFightLostBroke)};
 // The shop panel's buttons beside the buy buttons: "Готово" and "Инвентарь".
 constexpr std::array<std::string_view, 2> kPanelButtons = {"BitBtn7", "BitBtn9"};
 
-// Every sum of prices is a multiple of this: all that purchases can take from money.
-constexpr std::int32_t PriceStep() {
-  std::int32_t step = 0;
-  for (const TShopOffer& offer : kShopOffers) step = std::gcd(step, offer.price);
-  return step;
-}
-// Arrows are bought in bundles of this many.
-constexpr std::int32_t ArrowBundle() {
-  for (const TShopOffer& offer : kShopOffers) {
-    if (offer.slot == invArrows) return offer.amount;
-  }
-  return 1;
-}
+// What purchases take from money is a multiple of the step; arrows come in bundles.
+constexpr std::int32_t kPriceStep = std::accumulate(
+    kShopOffers.begin(), kShopOffers.end(), 0,
+    [](std::int32_t step, const TShopOffer& offer) { return std::gcd(step, offer.price); });
+constexpr std::int32_t kArrowBundle = kShopOffers[invArrows].amount;
+static_assert(kShopOffers[invArrows].slot == invArrows);
 
 enum class TAmount : std::uint8_t { None, Level, Gain, Loss };
 
-// What telling a story says of the game: about whom (a set of kinds met, bit 1 << kind),
-// what is pending after it, whether it is one of three texts, what its number is, and the
-// score's change (a win's above 0, a loss's below).
+// What telling a story says of the game: about whom (kinds met, bit 1 << kind), what is
+// pending after it, whether it is one of three texts, its number, and the points it scored.
 struct TTold {
   unsigned met;
   TEncounterKind pending;
@@ -48,6 +40,7 @@ struct TTold {
   std::int32_t points;
 };
 constexpr unsigned kNobody = 1, kVictim = 2, kEnemy = 4;
+constexpr std::int32_t kRob = kRobPoints, kFight = kFightPoints;
 
 // By TStory.
 constexpr std::array<TTold, kStories.Count()> kTold = {{
@@ -57,13 +50,13 @@ constexpr std::array<TTold, kStories.Count()> kTold = {{
     {kEnemy, ekEnemy, true, TAmount::Level, 0},                    // stEnemySeen
     {kVictim | kEnemy, ekNone, false, TAmount::None, 0},           // stSkipped
     {kEnemy, ekEnemy, false, TAmount::None, 0},                    // stSpotted
-    {kVictim, ekNone, true, TAmount::Gain, 1},                     // stRobSucceeded
-    {kVictim, ekNone, true, TAmount::None, -1},                    // stRobFailed
-    {kEnemy, ekNone, true, TAmount::Gain, 2},                      // stFightWon
-    {kEnemy, ekNone, true, TAmount::Gain, 2},                      // stArrowWon
-    {kEnemy, ekNone, false, TAmount::Gain, 2},                     // stOilWon
-    {kEnemy, ekNone, true, TAmount::Loss, -2},                     // stFightLostPaid
-    {kEnemy, ekNone, true, TAmount::None, -2},                     // stFightLostBroke
+    {kVictim, ekNone, true, TAmount::Gain, kRob},                  // stRobSucceeded
+    {kVictim, ekNone, true, TAmount::None, -kRob},                 // stRobFailed
+    {kEnemy, ekNone, true, TAmount::Gain, kFight},                 // stFightWon
+    {kEnemy, ekNone, true, TAmount::Gain, kFight},                 // stArrowWon
+    {kEnemy, ekNone, false, TAmount::Gain, kFight},                // stOilWon
+    {kEnemy, ekNone, true, TAmount::Loss, -kFight},                // stFightLostPaid
+    {kEnemy, ekNone, true, TAmount::None, -kFight},                // stFightLostBroke
 }};
 
 // Whether some draw of base and of factor gives value = base + factor x difficulty.
@@ -118,7 +111,7 @@ std::string CheckStory(const TSavedGame& game, bool held, std::int64_t level) {
       break;
     case TAmount::Gain:  // all of the Reward, or what fitted below the limit; then purchases
       if (number < 0 || number > reward) return "a gain that is not the Reward";
-      if (number < reward && ((kMost - money) % PriceStep() != 0 || (money < kMost && !held)))
+      if (number < reward && ((kMost - money) % kPriceStep != 0 || (money < kMost && !held)))
         return "a gain below the Reward with money not at its limit";
       if (money < number && !held) return "less money than won, and nothing bought";
       break;
@@ -139,8 +132,8 @@ std::string CheckStory(const TSavedGame& game, bool held, std::int64_t level) {
   // its least roll: without one, every arrow held now was bought since, in bundles.
   const bool lost = story == stOilWon || story == stFightLostPaid || story == stFightLostBroke;
   const std::int32_t arrows = game.inventory[invArrows];
-  if ((story == stFightWon || (lost && difficulty < kArrowRoll.lo)) &&
-      arrows % ArrowBundle() != 0 && arrows != kMost) {
+  if ((story == stFightWon || (lost && difficulty < kArrowRoll.lo)) && arrows % kArrowBundle != 0 &&
+      arrows != kMost) {
     return "arrows held after a fight without one, not bought since";
   }
   return {};
