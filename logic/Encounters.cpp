@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "EncounterRolls.h"
-#include "TextFormat.h"
 #include "uGameLogic.h"
 
 namespace uGameLogic {
@@ -14,12 +13,8 @@ void SetText(TControl control, std::string_view text) {
 }
 
 // A victim or an enemy waits for a decision: the main button acts, the skip button passes.
-void OfferDecision(std::string_view sighting, std::string_view prompt,
-                   std::string_view mainCaption) {
-  std::string message(sighting);
-  message += ' ';
-  message += prompt;
-  SetText(TControl::lblMessage, message);
+void OfferDecision(const recShownStory& sighting, std::string_view mainCaption) {
+  TellStory(sighting);
   SetText(TControl::BitBtn1, mainCaption);
   SetText(TControl::BitBtn2, kCaptionSkip);
   WindowOps().SetVisible(TControl::BitBtn2, true);
@@ -41,71 +36,62 @@ void CloseDecision() {
   WindowOps().SetVisible(TControl::BitBtn2, false);
 }
 
-void RollEnemy() {
-  CurrentState.Kind = ekEnemy;
-  CurrentState.TypeIndex = RandomBetween(0, kEnemyRolls.lastTypeIndex);
+// Someone of a kind is met: who, at what level, for what, as its rolls say.
+template <typename TNames>
+void RollMet(TEncounterKind kind, const TEncounterRolls& rolls, const TNames& names,
+             TStory sighting, std::string_view mainCaption) {
+  CurrentState.Kind = kind;
+  CurrentState.TypeIndex = Draw(rolls.typeIndex);
   const std::int32_t level = Draw(kLevel);
-  CurrentState.Difficulty = DifficultyAt(kEnemyRolls, level, CurrentState.TypeIndex);
-  CurrentState.Name = At(Texts.Enemies, CurrentState.TypeIndex);
-  // Each sum draws its first term before its factor.
+  CurrentState.Difficulty = DifficultyAt(rolls, level, CurrentState.TypeIndex);
+  CurrentState.Name = At(names, CurrentState.TypeIndex);
+  // Each sum draws its first term before its factor; a kind without a penalty draws none.
   const std::int32_t rewardBase = Draw(kRewardBase);
-  CurrentState.Reward = rewardBase + Draw(kEnemyRolls.rewardFactor) * CurrentState.Difficulty;
-  const std::int32_t penaltyBase = Draw(kEnemyRolls.penaltyBase);
-  CurrentState.Penalty = penaltyBase + Draw(kEnemyRolls.penaltyFactor) * CurrentState.Difficulty;
-  const std::string& seen = At(Texts.EnemySeen, RandomBetween(0, 2));
-  OfferDecision(FormatText(seen, {CurrentState.Name, level}), Texts.FightPrompt, kCaptionAttack);
-}
-
-void RollVictim() {
-  CurrentState.Kind = ekVictim;
-  CurrentState.TypeIndex = RandomBetween(0, kVictimRolls.lastTypeIndex);
-  const std::int32_t level = Draw(kLevel);
-  CurrentState.Difficulty = DifficultyAt(kVictimRolls, level, CurrentState.TypeIndex);
-  CurrentState.Name = At(Texts.Victims, CurrentState.TypeIndex);
-  const std::int32_t rewardBase = Draw(kRewardBase);
-  CurrentState.Reward = rewardBase + Draw(kVictimRolls.rewardFactor) * CurrentState.Difficulty;
+  CurrentState.Reward = rewardBase + Draw(rolls.rewardFactor) * CurrentState.Difficulty;
   CurrentState.Penalty = 0;
-  const std::string& seen = At(Texts.VictimSeen, RandomBetween(0, 2));
-  OfferDecision(FormatText(seen, {CurrentState.Name, level}), Texts.RobPrompt, kCaptionRob);
+  if (rolls.Penalised()) {
+    const std::int32_t penaltyBase = Draw(rolls.penaltyBase);
+    CurrentState.Penalty = penaltyBase + Draw(rolls.penaltyFactor) * CurrentState.Difficulty;
+  }
+  OfferDecision({sighting, Draw(kTextIndex), level}, mainCaption);
 }
 
 void SettleFight(std::int32_t roll, bool arrowUsed) {
   if (roll > CurrentState.Difficulty) {
-    const std::int32_t i = RandomBetween(0, 2);
+    const std::int32_t i = Draw(kTextIndex);
     const std::int32_t gain = ChangeMoney(CurrentState.Reward);
-    const std::string& text = At(arrowUsed ? Texts.ArrowWon : Texts.FightWon, i);
-    SetText(TControl::lblMessage, FormatText(text, {gain}));
-    ChangeScore(2);
+    TellStory({arrowUsed ? stArrowWon : stFightWon, i, gain});
+    ChangeScore(kFightPoints);
   } else if (Inventory[invOilFlasks] > 0 && RandomBetween(0, 1) == 1) {
     const std::int32_t gain = ChangeMoney(CurrentState.Reward);
-    SetText(TControl::lblMessage, FormatText(Texts.OilWon, {gain}));
-    ChangeScore(2);
+    TellStory({stOilWon, 0, gain});
+    ChangeScore(kFightPoints);
     --Inventory[invOilFlasks];
     ShowInventoryCounts();
   } else {
     if (Money > 0) {
-      const std::int32_t i = RandomBetween(0, 2);
+      const std::int32_t i = Draw(kTextIndex);
       const std::int32_t loss = ChangeMoney(-CurrentState.Penalty);
-      SetText(TControl::lblMessage, FormatText(At(Texts.FightLostPaid, i), {loss}));
+      TellStory({stFightLostPaid, i, loss});
     } else {
-      SetText(TControl::lblMessage, At(Texts.FightLostBroke, RandomBetween(0, 2)));
+      TellStory({stFightLostBroke, Draw(kTextIndex), 0});
     }
-    ChangeScore(-2);
+    ChangeScore(-kFightPoints);
   }
 }
 
 void SettleRobbery(std::int32_t roll) {
-  const std::int32_t i = RandomBetween(0, 2);
+  const std::int32_t i = Draw(kTextIndex);
   if (roll > CurrentState.Difficulty) {
     const std::int32_t gain = ChangeMoney(CurrentState.Reward);
-    SetText(TControl::lblMessage, FormatText(At(Texts.RobSucceeded, i), {gain}));
-    ChangeScore(1);
+    TellStory({stRobSucceeded, i, gain});
+    ChangeScore(kRobPoints);
   } else {
     // The penalty of a victim is 0: the money labels are rewritten with the same value, and
-    // the texts take the number without showing it.
-    const std::int32_t loss = ChangeMoney(-CurrentState.Penalty);
-    SetText(TControl::lblMessage, FormatText(At(Texts.RobFailed, i), {loss}));
-    ChangeScore(-1);
+    // the texts do not show it.
+    ChangeMoney(-CurrentState.Penalty);
+    TellStory({stRobFailed, i, 0});
+    ChangeScore(-kRobPoints);
   }
 }
 
@@ -114,16 +100,22 @@ void SettleRobbery(std::int32_t roll) {
 void NewEncounter() {
   ReseedFromClock();
   // Each percent draw has 101 outcomes and the tests are strict.
-  if (RandomBetween(0, 100) < EnemyChance) {
-    RollEnemy();
-  } else if (RandomBetween(0, 100) < VictimChance) {
-    RollVictim();
+  if (Draw(kPercent) < EnemyChance) {
+    RollMet(ekEnemy, kEnemyRolls, Texts.Enemies, stEnemySeen, kCaptionAttack);
+  } else if (Draw(kPercent) < VictimChance) {
+    RollMet(ekVictim, kVictimRolls, Texts.Victims, stVictimSeen, kCaptionRob);
   } else {
     CurrentState.Kind = ekNone;
-    CurrentState.TypeIndex = RandomBetween(0, 2);
-    SetText(TControl::lblMessage, At(Texts.EmptyStreet, CurrentState.TypeIndex));
+    CurrentState.TypeIndex = Draw(kTextIndex);
+    TellStory({stEmptyStreet, CurrentState.TypeIndex, 0});
     CloseDecision();
   }
+}
+
+void PressMainButton() {
+  ShopButtonShown = true;
+  WindowOps().SetVisible(TControl::BitBtn8, true);
+  TakeAction();
 }
 
 void TakeAction() {
@@ -137,11 +129,11 @@ void TakeAction() {
   const bool arrowUsed = CurrentState.Kind == ekEnemy && Inventory[invArrows] > 0;
   std::int32_t roll = 0;
   if (arrowUsed) {
-    roll = RandomBetween(50, 100);
+    roll = Draw(kArrowRoll);
     --Inventory[invArrows];
     ShowInventoryCounts();
   } else {
-    roll = RandomBetween(0, 100);
+    roll = Draw(kPercent);
   }
   if (CurrentState.Kind == ekEnemy) {
     SettleFight(roll, arrowUsed);
@@ -163,13 +155,14 @@ void SkipEncounter() {
     if (RandomBetween(1, 100) > stealth) {
       // Kind stays ekEnemy: the next press of the main button fights this enemy, and the
       // shop stays closed until then.
-      SetText(TControl::lblMessage, Texts.Spotted);
+      TellStory({stSpotted, 0, 0});
+      ShopButtonShown = false;
       WindowOps().SetVisible(TControl::BitBtn8, false);
       return;
     }
   }
   CurrentState.Kind = ekNone;
-  SetText(TControl::lblMessage, FormatText(Texts.SkippedFmt, {CurrentState.Name}));
+  TellStory({stSkipped, 0, 0});
 }
 
 }  // namespace uGameLogic

@@ -29,12 +29,14 @@ std::int32_t AbsoluteChange(std::int64_t before, std::int64_t after) {
 
 void NewGame() {
   ReseedFromClock();
-  VictimChance = RandomBetween(50, 90);
-  EnemyChance = RandomBetween(30, 50);
+  VictimChance = RandomBetween(kVictimChance.lo, kVictimChance.hi);
+  EnemyChance = RandomBetween(kEnemyChance.lo, kEnemyChance.hi);
   Money = 0;
   Score = 0;
   Inventory.fill(0);
   CurrentState.Kind = ekNone;
+  ShownStory = {};
+  ShopButtonShown = false;
 }
 
 std::int32_t ChangeMoney(std::int32_t delta) {

@@ -11,27 +11,22 @@
 
 namespace uGameLogic {
 
-// Every field as written, not yet checked beyond being a 32-bit number or a line of text.
+// Every number as written, not yet checked beyond being a 32-bit number.
 struct TSavedGame {
-  std::int32_t victimChance = 0;
-  std::int32_t enemyChance = 0;
+  std::array<std::int32_t, 2> chances{};  // VictimChance, EnemyChance
   std::int32_t money = 0;
   std::int32_t score = 0;
   std::array<std::int32_t, 4> inventory{};
-  std::int32_t kind = 0;  // a TEncounterKind once checked
-  std::int32_t typeIndex = 0;
-  std::int32_t difficulty = 0;
-  std::int32_t reward = 0;
-  std::int32_t penalty = 0;
-  std::string name;  // the last victim's or enemy's; empty until someone is met
-  TShownWindow shown;
-
-  bool operator==(const TSavedGame&) const = default;
+  // Kind, TypeIndex, Difficulty, Reward, Penalty.
+  std::array<std::int32_t, 5> encounter{};
+  // The kind and TypeIndex of the one met last, who gave CurrentState.Name; 0 0: nobody yet.
+  std::array<std::int32_t, 2> met{};
+  std::array<std::int32_t, 3> story{};  // ShownStory: Text, Index, Number
+  std::array<std::int32_t, 2> shop{};   // ShopButtonShown, the panel open: 0 or 1 each
+  std::string focus;
 };
 
-// Why the game could not have been reached by this build, or "" when it could: every value
-// within what the game draws or keeps, and the window as the game leaves it in that state.
-// Requires InitTexts.
+// Why no play of this build leaves the game so, or "" when one could.
 std::string CheckSavedGame(const TSavedGame& game);
 
 }  // namespace uGameLogic

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include "TextFormat.h"
 #include "uGameLogic.h"
@@ -29,7 +31,10 @@ bool BuySupply(std::string_view name, TInventorySlot slot, std::int32_t amount,
     return false;
   }
   ChangeMoney(-price);
-  Held(slot) += amount;
+  // A purchase past the limit is still made and paid for: the units that do not fit are lost,
+  // as a win's money past its limit is, and no counter wraps round to a negative count.
+  constexpr std::int64_t kMostHeld = std::numeric_limits<std::int32_t>::max();
+  Held(slot) = static_cast<std::int32_t>(std::min(std::int64_t{Held(slot)} + amount, kMostHeld));
   ShowInventoryCounts();
   return true;
 }

@@ -65,8 +65,7 @@ void TfrmGame::FormCreate() {
 }
 
 void TfrmGame::BitBtn1Click() {
-  ui->BitBtn8->show();
-  uGameLogic::TakeAction();
+  uGameLogic::PressMainButton();
   PassFocus(ui->BitBtn2->isHidden() ? ui->BitBtn1 : ui->BitBtn2);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "RecordingWindow.h"
+#include "ShopFront.h"
 #include "uGameLogic.h"
 
 namespace {
@@ -238,7 +239,7 @@ TEST_F(LogicSoak, AMillionRandomStepsKeepTheInvariants) {
                                                                     : 90;
     if (step == 0) {
       TakeAction();
-    } else if (roll < 4) {
+    } else if (roll < kShopOffers.size()) {
       BuyOffer(roll);
     } else if (roll < pressUpTo) {
       TakeAction();

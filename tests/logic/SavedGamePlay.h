@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A game played as the window plays it, for the tests of saving and restoring: the window's
-// own part of each press (the shop button shown by the main button, the focus passed, the
-// shop opened and closed) beside the logic's, over a recording window that can be replaced,
-// as a reload replaces the page.
+// own part of each press (the focus passed, the shop closed) beside the logic's, over a recording
+// window that can be replaced, as a reload replaces the page.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "GameSave.h"
 #include "RecordingWindow.h"
@@ -20,11 +20,8 @@
 namespace uGameLogic {
 
 // Readable in a failure's message.
-inline void PrintTo(const TShownWindow& shown, std::ostream* out) {
-  *out << "{story \"" << shown.story << "\", BitBtn1 \"" << shown.mainCaption << "\", BitBtn2 \""
-       << shown.skipCaption << "\"" << (shown.skipShown ? " shown" : " hidden") << ", BitBtn8"
-       << (shown.shopButtonShown ? " shown" : " hidden") << ", shop"
-       << (shown.shopOpen ? " open" : " closed") << ", focus " << shown.focus << "}";
+inline void PrintTo(const TKeptWindow& window, std::ostream* out) {
+  *out << "{shop " << (window.shopOpen ? "open" : "closed") << ", focus " << window.focus << "}";
 }
 
 }  // namespace uGameLogic
@@ -39,7 +36,8 @@ enum class Press { Main, Skip, OpenShop, Buy0, Buy1, Buy2, Buy3, Inventory, Clos
 inline auto StateOf() {
   const recCurrentState& s = CurrentState;
   return std::make_tuple(VictimChance, EnemyChance, Money, Score, Inventory, s.Kind, s.Difficulty,
-                         s.TypeIndex, s.Name, s.Reward, s.Penalty);
+                         s.TypeIndex, s.Name, s.Reward, s.Penalty, ShownStory.Text,
+                         ShownStory.Index, ShownStory.Number, ShopButtonShown);
 }
 
 class FormPlayer {
@@ -71,8 +69,7 @@ class FormPlayer {
   void Make(Press press) {
     switch (press) {
       case Press::Main:
-        window->SetVisible(TControl::BitBtn8, true);
-        TakeAction();
+        PressMainButton();
         focus = Shown(TControl::BitBtn2) ? "BitBtn2" : "BitBtn1";
         break;
       case Press::Skip:
@@ -99,15 +96,22 @@ class FormPlayer {
     }
   }
 
-  // What the window shows now, as a front end hands it to SaveGame.
-  TShownWindow Shown() const {
-    return {Showing(TControl::lblMessage),
-            Showing(TControl::BitBtn1),
-            Showing(TControl::BitBtn2),
-            Shown(TControl::BitBtn2),
-            Shown(TControl::BitBtn8),
-            Shown(TControl::ShopPanel),
-            focus};
+  // What the window keeps beside the game, as a front end hands it to SaveGame.
+  TKeptWindow Kept() const { return {Shown(TControl::ShopPanel), focus}; }
+
+  // Everything the window shows: each control's text and whether it is shown.
+  std::vector<std::string> Look() const {
+    std::vector<std::string> look;
+    for (const TControl control :
+         {TControl::lblMessage, TControl::lblScore, TControl::lblCredits, TControl::lblCredits2,
+          TControl::lblArrows, TControl::lblOil, TControl::BitBtn1, TControl::BitBtn2}) {
+      look.push_back(std::string(ControlName(control)) + " \"" + Showing(control) + "\"");
+    }
+    for (const TControl control : {TControl::BitBtn2, TControl::BitBtn8, TControl::ShopPanel}) {
+      look.push_back(std::string(ControlName(control)) + (Shown(control) ? " shown" : " hidden"));
+    }
+    look.push_back("focus " + focus);
+    return look;
   }
 
   // A control's text as the window shows it: the last one written, else its first caption.

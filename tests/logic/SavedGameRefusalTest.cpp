@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tests of what a restore refuses: a text cut or edited, of another format, with values out of
-// range or a window that does not fit the game. Each row edits the text saved in a situation
-// reached by playing and restores it into a page with a game of its own, which must come out
-// of the refusal untouched, and for the row's reason. Edits that stay within the game are taken.
+// Tests of what a restore refuses: a text cut or edited, of another format, with numbers out of
+// range, or numbers that no play leaves together. Each row restores a text into a page with a
+// game of its own, which must come out of a refusal untouched, and for the row's reason; a row
+// without a reason is a game play can reach, which must be taken.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -29,36 +29,36 @@ std::size_t ValueAt(const std::string& text, const std::string& key) {
   return line + key.size() + 2;
 }
 
-std::string ValueOf(const std::string& text, const std::string& key) {
-  const std::size_t at = ValueAt(text, key);
-  return text.substr(at, text.find('\n', at) - at);
-}
-
-std::int32_t NumberOf(const std::string& text, const std::string& key) {
-  return std::stoi(ValueOf(text, key));
-}
-
-// The text with the value of one line replaced; the value may come from the text itself.
-TEdit Set(const std::string& key, std::function<std::string(const std::string&)> value) {
+// The text with the value of one line replaced.
+TEdit Set(const std::string& key, const std::string& value) {
   return [key, value](const std::string& text) {
     const std::size_t at = ValueAt(text, key);
-    return text.substr(0, at) + value(text) + text.substr(text.find('\n', at));
+    return text.substr(0, at) + value + text.substr(text.find('\n', at));
   };
 }
-TEdit Set(const std::string& key, const std::string& value) {
-  return Set(key, [value](const std::string&) { return value; });
-}
 
-// The Difficulty of the encounter waiting in the text, met at a level.
-std::string DifficultyAtLevel(const std::string& text, std::int32_t level, std::int32_t step) {
-  return std::to_string(level + 5 + step * NumberOf(text, "TypeIndex"));
+// A game as its numbers, in the order of the lines; the chances are 60 and 40.
+struct TGame {
+  const char* money;
+  const char* score;
+  const char* inventory;
+  const char* encounter;  // Kind TypeIndex Difficulty Reward Penalty
+  const char* met;
+  const char* story;  // Text Index Number
+  const char* shop = "1 0";
+  const char* focus = "BitBtn1";
+};
+std::string TextOf(const TGame& g) {
+  return std::string("Gloamrun saved game 2\nChances 60 40\n") + "Money " + g.money + "\nScore " +
+         g.score + "\nInventory " + g.inventory + "\nEncounter " + g.encounter + "\nMet " + g.met +
+         "\nStory " + g.story + "\nShop " + g.shop + "\nFocus " + g.focus + "\n";
 }
 
 struct Row {
   const char* name;
-  Situation situation;
+  Situation situation;  // the game played to, whose text is edited; or the row's game
   TEdit edit;
-  const char* refusal;  // part of the reason given; none for an edit that is taken
+  const char* refusal;  // part of the reason given; none for a text that is taken
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -71,8 +71,7 @@ TEST_P(SavedGameEdit, IsRefusedWholeOrTakenAsAGameOfThisBuild) {
   const Row& row = GetParam();
   Reach(row.situation);
   ASSERT_FALSE(HasFatalFailure());
-  const std::string saved = SaveGame(player.Shown());
-  const std::string edited = row.edit(saved);
+  const std::string edited = row.edit(SaveGame(player.Kept()));
 
   NewPage(424242);
   const auto before = StateOf();
@@ -80,7 +79,7 @@ TEST_P(SavedGameEdit, IsRefusedWholeOrTakenAsAGameOfThisBuild) {
   const TRestoreOutcome outcome = RestoreGame(edited);
   if (row.refusal == nullptr) {
     EXPECT_TRUE(outcome.restored) << outcome.refusal << "\n" << edited;
-    EXPECT_EQ(SaveGame(outcome.shown), edited);
+    EXPECT_EQ(SaveGame(outcome.window), edited);
     return;
   }
   EXPECT_FALSE(outcome.restored) << edited;
@@ -91,12 +90,28 @@ TEST_P(SavedGameEdit, IsRefusedWholeOrTakenAsAGameOfThisBuild) {
 
 const TEdit kUnedited = [](const std::string& text) { return text; };
 const Situation kEnemy = Situation::EnemyWaits;
+TEdit Game(const TGame& game) {
+  return [text = TextOf(game)](const std::string&) { return text; };
+}
+
+// A victim (Молодую девушку, level 1: Difficulty 6, Reward 15 + 2 x 6) robbed, and an enemy
+// (Злого пирата, level 1: Difficulty 6, Reward 10 + 2 x 6, Penalty 51 + 2 x 6) fought.
+#define ROBBED "0 0 6 27 0", "1 0"
+#define FOUGHT "0 0 6 22 63", "2 0"
+// A ghost at level 75: Difficulty 104, which no roll beats.
+#define GHOST "0 6 104 218 233", "2 6"
+constexpr const char* kMost = "2147483647";
 
 // clang-format off
 const Row kFormatRows[] = {
   {"Empty", kEnemy, [](const std::string&) { return std::string(); }, "cut short"},
   {"LastLineFeedCut", kEnemy, [](const std::string& t) { return t.substr(0, t.size() - 1); }, "cut short"},
-  {"NextVersion", kEnemy, [](const std::string& t) { return "Gloamrun saved game 2" + t.substr(t.find('\n')); }, "another format"},
+  {"NextVersion", kEnemy, [](const std::string& t) { return "Gloamrun saved game 3" + t.substr(t.find('\n')); }, "another format"},
+  {"TheFirstVersion", kEnemy, [](const std::string&) {
+     return std::string("Gloamrun saved game 1\nVictimChance 72\nEnemyChance 35\nMoney 0\nScore 0\n"
+                        "Inventory 0 0 0 0\nKind 0\nTypeIndex 0\nDifficulty 0\nReward 0\nPenalty 0\n"
+                        "Name \nBitBtn1 Начать игру\nBitBtn2 \nShown \nFocus BitBtn1\nlblMessage \n");
+   }, "another format"},
   {"OtherProgram", kEnemy, [](const std::string& t) { return "{\"money\": 5}\n" + t.substr(t.find('\n') + 1); }, "another format"},
   {"CarriageReturns", kEnemy, [](const std::string& t) {
      std::string out;
@@ -104,9 +119,9 @@ const Row kFormatRows[] = {
      return out;
    }, "another format"},
   {"LineMissing", kEnemy, [](const std::string& t) {
-     const std::size_t at = t.find("\nKind ");
+     const std::size_t at = t.find("\nMet ");
      return t.substr(0, at) + t.substr(t.find('\n', at + 1));
-   }, "no Kind line"},
+   }, "no Met line"},
   {"KeysSwapped", kEnemy, [](const std::string& t) {
      std::string out = t;
      out.replace(out.find("\nMoney "), 7, "\nScore ");
@@ -114,97 +129,98 @@ const Row kFormatRows[] = {
      return out;
    }, "no Money line"},
   {"LineMore", kEnemy, [](const std::string& t) { return t + "Extra 1\n"; }, "more lines"},
-  {"MoneyNegative", kEnemy, Set("Money", "-1"), "Money below zero"},
-  {"MoneyPast32Bits", kEnemy, Set("Money", "2147483648"), "Money past the 32-bit range"},
-  {"MoneyPast64Bits", kEnemy, Set("Money", "99999999999999999999"), "Money past the 32-bit range"},
-  {"ScorePast32Bits", kEnemy, Set("Score", "2147483648"), "Score past the 32-bit range"},
-  {"ScoreBelow32Bits", kEnemy, Set("Score", "-2147483649"), "Score past the 32-bit range"},
-  {"MoneyWithPlus", kEnemy, Set("Money", "+5"), "Money is not a number"},
-  {"MoneyWithLeadingZero", kEnemy, Set("Money", "0500"), "Money is not a number"},
-  {"MoneyWithLetters", kEnemy, Set("Money", "12a"), "Money is not a number"},
-  {"MoneyEmpty", kEnemy, Set("Money", ""), "Money is not a number"},
-  {"ScoreMinusZero", kEnemy, Set("Score", "-0"), "Score is not a number"},
-  {"VictimChanceLow", kEnemy, Set("VictimChance", "49"), "VictimChance out of range"},
-  {"VictimChanceHigh", kEnemy, Set("VictimChance", "91"), "VictimChance out of range"},
-  {"EnemyChanceLow", kEnemy, Set("EnemyChance", "29"), "EnemyChance out of range"},
-  {"EnemyChanceForced", kEnemy, Set("EnemyChance", "101"), "EnemyChance out of range"},
-  {"ArrowsNegative", kEnemy, Set("Inventory", "-1 0 0 0"), "negative supply"},
-  {"FlasksNegative", kEnemy, Set("Inventory", "0 -5 0 0"), "negative supply"},
-  {"TwoCloaks", kEnemy, Set("Inventory", "0 0 2 0"), "cloak count"},
-  {"MasterCloakNegative", kEnemy, Set("Inventory", "0 0 0 -1"), "cloak count"},
-  {"InventoryShort", kEnemy, Set("Inventory", "0 0 0"), "Inventory is not a number"},
-  {"InventoryLong", kEnemy, Set("Inventory", "0 0 0 0 0"), "Inventory is not a number"},
-  {"InventoryDoubleBlank", kEnemy, Set("Inventory", "0  0 0 0"), "Inventory is not a number"},
-  {"KindUnknown", kEnemy, Set("Kind", "3"), "unknown encounter kind"},
-  {"KindNegative", kEnemy, Set("Kind", "-1"), "unknown encounter kind"},
-  {"KindByName", kEnemy, Set("Kind", "ekEnemy"), "Kind is not a number"},
-  {"ShownUnknown", kEnemy, Set("Shown", "BitBtn2 BitBtn8 BitBtn9"), "cannot be shown"},
-  {"ShownTwice", kEnemy, Set("Shown", "BitBtn2 BitBtn2 BitBtn8"), "cannot be shown"},
-  {"ShownOutOfOrder", kEnemy, Set("Shown", "BitBtn8 BitBtn2"), "cannot be shown"},
-  {"ShownTrailingBlank", kEnemy, Set("Shown", "BitBtn2 BitBtn8 "), "cannot be shown"},
+  {"MoneyPast32Bits", kEnemy, Set("Money", "2147483648"), "Money is not a 32-bit number"},
+  {"MoneyPast64Bits", kEnemy, Set("Money", "99999999999999999999"), "Money is not a 32-bit number"},
+  {"ScoreBelow32Bits", kEnemy, Set("Score", "-2147483649"), "Score is not a 32-bit number"},
+  {"MoneyWithPlus", kEnemy, Set("Money", "+5"), "Money is not a 32-bit number"},
+  {"MoneyWithLeadingZero", kEnemy, Set("Money", "0500"), "Money is not a 32-bit number"},
+  {"MoneyWithLetters", kEnemy, Set("Money", "12a"), "Money is not a 32-bit number"},
+  {"MoneyEmpty", kEnemy, Set("Money", ""), "Money is not a 32-bit number"},
+  {"ScoreMinusZero", kEnemy, Set("Score", "-0"), "Score is not a 32-bit number"},
+  {"InventoryShort", kEnemy, Set("Inventory", "0 0 0"), "another count of numbers"},
+  {"InventoryLong", kEnemy, Set("Inventory", "0 0 0 0 0"), "another count of numbers"},
+  {"InventoryTrailingBlank", kEnemy, Set("Inventory", "0 0 0 0 "), "another count of numbers"},
+  {"InventoryDoubleBlank", kEnemy, Set("Inventory", "0  0 0 0"), "Inventory is not a 32-bit number"},
+  {"KindByName", kEnemy, Set("Encounter", "ekEnemy 0 6 22 63"), "Encounter is not a 32-bit number"},
 };
 
+const Row kRangeRows[] = {
+  {"MoneyNegative", kEnemy, Set("Money", "-1"), "Money below zero"},
+  {"VictimChanceLow", kEnemy, Set("Chances", "49 40"), "VictimChance out of range"},
+  {"VictimChanceHigh", kEnemy, Set("Chances", "91 40"), "VictimChance out of range"},
+  {"EnemyChanceLow", kEnemy, Set("Chances", "60 29"), "EnemyChance out of range"},
+  {"EnemyChanceForced", kEnemy, Set("Chances", "60 101"), "EnemyChance out of range"},
+  {"ArrowsNegative", kEnemy, Set("Inventory", "-1 0 0 0"), "negative supply"},
+  {"TwoCloaks", kEnemy, Set("Inventory", "0 0 2 0"), "cloak count"},
+  {"MasterCloakNegative", kEnemy, Set("Inventory", "0 0 0 -1"), "cloak count"},
+  {"KindUnknown", kEnemy, Game({"0", "0", "0 0 0 0", "3 0 6 22 63", "2 0", "3 0 1"}), "unknown encounter kind"},
+  {"MetKindNegative", kEnemy, Game({"0", "0", "0 0 0 0", "2 0 6 22 63", "-1 0", "3 0 1"}), "unknown encounter kind"},
+  {"StoryUnknown", kEnemy, Game({"0", "0", "0 0 0 0", "2 0 6 22 63", "2 0", "13 0 1"}), "unknown story"},
+  {"ShopFlagTwo", kEnemy, Game({"0", "0", "0 0 0 0", "2 0 6 22 63", "2 0", "3 0 1", "2 0"}), "Shop flag"},
+  {"MetIndexPastTheEnemies", kEnemy, Game({"0", "0", "0 0 0 0", "2 7 31 72 100", "2 7", "3 0 1"}), "Met index of no one"},
+  {"EnemyBelowLevel1", kEnemy, Game({"0", "0", "0 0 0 0", "2 0 5 20 50", "2 0", "3 0 0"}), "fits no level"},
+  {"EnemyAboveLevel75", kEnemy, Game({"0", "0", "0 0 0 0", "2 0 81 200 200", "2 0", "3 0 76"}), "fits no level"},
+  {"EnemyRewardBelowAnyRoll", kEnemy, Game({"0", "0", "0 0 0 0", "2 0 6 21 63", "2 0", "3 0 1"}), "Reward"},
+  {"EnemyWithoutPenalty", kEnemy, Game({"0", "0", "0 0 0 0", "2 0 6 22 0", "2 0", "3 0 1"}), "Penalty"},
+  {"VictimWithPenalty", kEnemy, Game({"0", "0", "0 0 0 0", "1 0 6 27 1", "1 0", "2 0 1"}), "Penalty"},
+};
+
+// Numbers each within range that no play leaves together, each beside a game play reaches.
 const Row kGameRows[] = {
-  {"EnemyOfAnotherType", kEnemy, Set("TypeIndex", [](const std::string& t) { return std::to_string((NumberOf(t, "TypeIndex") + 1) % 7); }), "not the one named"},
-  {"EnemyTypeIndexPastTheList", kEnemy, Set("TypeIndex", "7"), "not the one named"},
-  {"EnemyNamedAsAVictim", kEnemy, Set("Name", "Пирата"), "not the one named"},
-  {"NameOfNoOne", kEnemy, Set("Name", "Дракона"), "no victim's or enemy's"},
-  {"EnemyBelowLevel1", kEnemy, Set("Difficulty", [](const std::string& t) { return DifficultyAtLevel(t, 0, 4); }), "fits no level"},
-  {"EnemyAboveLevel75", kEnemy, Set("Difficulty", [](const std::string& t) { return DifficultyAtLevel(t, 76, 4); }), "fits no level"},
-  {"EnemyRewardBelowAnyRoll", kEnemy, Set("Reward", [](const std::string& t) { return std::to_string(9 + 2 * NumberOf(t, "Difficulty")); }), "Reward"},
-  {"EnemyRewardAboveAnyRoll", kEnemy, Set("Reward", [](const std::string& t) { return std::to_string(26 + 5 * NumberOf(t, "Difficulty")); }), "Reward"},
-  {"EnemyWithoutPenalty", kEnemy, Set("Penalty", "0"), "Penalty"},
-  {"VictimWithPenalty", Situation::VictimWaits, Set("Penalty", "1"), "Penalty"},
-  {"VictimRewardAboveAnyRoll", Situation::VictimWaits, Set("Reward", [](const std::string& t) { return std::to_string(26 + 3 * NumberOf(t, "Difficulty")); }), "Reward"},
-  {"VictimBelowLevel1", Situation::VictimWaits, Set("Difficulty", [](const std::string& t) { return DifficultyAtLevel(t, 0, 2); }), "fits no level"},
-  {"MainCaptionOfNoGame", kEnemy, Set("BitBtn1", "Бежать!"), "buttons of no state"},
-  {"MainCaptionOfAVictim", kEnemy, Set("BitBtn1", "Грабить!"), "buttons of no state"},
-  {"SkipCaptionOfNoGame", kEnemy, Set("BitBtn2", "Убежать"), "skip button caption"},
-  {"FightOfferedWithoutSkip", kEnemy, Set("Shown", "BitBtn8"), "do not offer a fight"},
-  {"ShopOpenWithoutItsButton", kEnemy, Set("Shown", "BitBtn2 ShopPanel"), "shop open without its button"},
+  {"RobbedSevenOfReward27WithMoney7", kEnemy, Game({"7", "1", "0 0 0 0", ROBBED, "6 0 7"}), "gain below the Reward"},
+  {"RobbedSevenOfReward27AtTheMoneyLimit", kEnemy, Game({kMost, "1", "0 0 0 0", ROBBED, "6 0 7"}), nullptr},
+  {"RobbedNothingWithMoney0", kEnemy, Game({"0", "1", "0 0 0 0", ROBBED, "6 0 0"}), "gain below the Reward"},
+  {"RobbedMoreThanTheReward", kEnemy, Game({"28", "1", "0 0 0 0", ROBBED, "6 0 28"}), "not the Reward"},
+  {"Money5AfterWinning27", kEnemy, Game({"5", "1", "0 0 0 0", ROBBED, "6 0 27"}), "less money than won"},
+  {"Money5AfterWinning27AndBuyingArrows", kEnemy, Game({"5", "1", "5 0 0 0", ROBBED, "6 0 27"}), nullptr},
+  {"ShopOpenWith7AndNothingBought", Situation::ShopOpen, Game({"7", "1", "0 0 0 0", ROBBED, "4 0 0", "1 1", "BitBtn7"}), "shop open without money or purchase"},
+  {"ShopOpenWith7AfterBuyingACloak", Situation::ShopOpen, Game({"7", "1", "0 0 1 0", ROBBED, "4 0 0", "1 1", "BitBtn5"}), nullptr},
+  {"ShopOpenWith500", Situation::ShopOpen, Game({"500", "1", "0 0 0 0", ROBBED, "4 0 0", "1 1", "BitBtn9"}), nullptr},
+  {"PaidLossOf1OfPenalty63WithMoneyLeft", kEnemy, Game({"5", "-2", "0 0 0 0", FOUGHT, "11 0 1"}), "loss below the Penalty"},
+  {"PaidLossOf1OfPenalty63WithNoMoneyLeft", kEnemy, Game({"0", "-2", "0 0 0 0", FOUGHT, "11 0 1"}), nullptr},
+  {"BrokeLossWithMoneyLeft", kEnemy, Game({"100", "-2", "0 0 0 0", FOUGHT, "12 2 0"}), "money after a loss with none"},
+  {"BrokeLoss", kEnemy, Game({"0", "-2", "0 0 0 0", FOUGHT, "12 2 0"}), nullptr},
+  {"ScoreAtTheLimitAfterALoss", kEnemy, Game({"100", kMost, "0 0 0 0", FOUGHT, "11 0 63"}), "score the outcome cannot leave"},
+  {"ScoreBelowTheLimitAfterALoss", kEnemy, Game({"100", "2147483645", "0 0 0 0", FOUGHT, "11 0 63"}), nullptr},
+  {"ScoreAtTheBottomAfterAWin", kEnemy, Game({"22", "-2147483648", "0 0 0 0", FOUGHT, "8 0 22"}), "score the outcome cannot leave"},
+  {"WinWithoutAnArrowWhileArrowsAreHeld", kEnemy, Game({"22", "2", "3 0 0 0", FOUGHT, "8 0 22"}), "arrows held after a fight without one"},
+  {"WinWithoutAnArrowThenArrowsBought", kEnemy, Game({"22", "2", "5 0 0 0", FOUGHT, "8 0 22"}), nullptr},
+  {"WinWithAnArrowWhileArrowsAreHeld", kEnemy, Game({"22", "2", "3 0 0 0", FOUGHT, "9 0 22"}), nullptr},
+  {"LossAnArrowWouldHaveWon", kEnemy, Game({"100", "-2", "3 0 0 0", FOUGHT, "11 0 63"}), "arrows held after a fight without one"},
+  {"WinOverADifficultyNoRollBeats", kEnemy, Game({"218", "2", "0 0 0 0", GHOST, "8 0 218"}), "cannot beat the Difficulty"},
+  {"OilWinOverADifficultyNoRollBeats", kEnemy, Game({"218", "2", "3 0 0 0", GHOST, "10 0 218"}), nullptr},
+  {"LossOfAnArrowToTheGhost", kEnemy, Game({"0", "-2", "3 0 0 0", GHOST, "12 1 0"}), nullptr},
+  {"SightingOfAnotherLevel", kEnemy, Game({"0", "0", "0 0 0 0", "2 0 6 22 63", "2 0", "3 0 2"}), "another level"},
+  {"SightingIndexPastTheTexts", kEnemy, Game({"0", "0", "0 0 0 0", "2 0 6 22 63", "2 0", "3 3 1"}), "story index"},
+  {"EnemyWaitsWithAVictimsStory", kEnemy, Game({"0", "0", "0 0 0 0", "2 0 6 22 63", "2 0", "2 0 1"}), "another than the one met"},
+  {"EnemyOfAnotherTypeThanMet", kEnemy, Game({"0", "0", "0 0 0 0", "2 1 6 22 63", "2 0", "3 0 1"}), "TypeIndex"},
+  {"NumberInAStoryOfNone", kEnemy, Game({"0", "0", "0 0 0 0", "0 1 6 22 63", "2 0", "1 1 5"}), "shows none"},
+  {"SpottedWithTheShopButton", kEnemy, Game({"0", "0", "0 0 0 0", "2 0 6 22 63", "2 0", "5 0 0", "1 0"}), "shop button"},
+  {"Spotted", kEnemy, Game({"0", "0", "0 0 0 0", "2 0 6 22 63", "2 0", "5 0 0", "0 0"}), nullptr},
+  {"MoneyBeforeAnyoneMet", Situation::OnlyEmptyStreets, Set("Money", "600"), "nobody met"},
+  {"AnotherEmptyStreet", Situation::OnlyEmptyStreets, Game({"0", "0", "0 0 0 0", "0 1 0 0 0", "0 0", "1 2 0"}), "TypeIndex"},
+  {"ScoreBeforeTheFirstPress", Situation::NotBegun, Set("Score", "1"), "nobody met"},
+  {"StoryBeforeTheFirstPress", Situation::NotBegun, Set("Story", "5 0 0"), "another than the one met"},
+  {"ShopButtonBeforeTheFirstPress", Situation::NotBegun, Set("Shop", "1 0"), "shop button"},
   {"FocusOnAHiddenButton", kEnemy, Set("Focus", "BitBtn7"), "focus on no button shown"},
   {"FocusNowhere", kEnemy, Set("Focus", ""), "focus on no button shown"},
   {"FocusOnTheBox", kEnemy, Set("Focus", "MessageOk"), "focus on no button shown"},
-  {"StoryEdited", kEnemy, Set("lblMessage", [](const std::string& t) { return ValueOf(t, "lblMessage") + "!"; }), "not the enemy's story"},
-  {"StoryOfAnotherLevel", kEnemy, Set("lblMessage", [](const std::string& t) {
-     const std::string story = ValueOf(t, "lblMessage");
-     const std::size_t end = story.find(" уровня");
-     const std::size_t start = story.rfind(' ', end - 1) + 1;
-     const int level = std::stoi(story.substr(start, end - start));
-     return story.substr(0, start) + std::to_string(level == 75 ? 74 : level + 1) + story.substr(end);
-   }), "not the enemy's story"},
-  {"StoryOfAVictim", Situation::VictimWaits, Set("lblMessage", "Вы видите Вора 10 уровня, на поясе кошелек, туго набитый монетами. Хотите ограбить?"), "not the victim's story"},
-  {"StoryOfABox", Situation::AfterWin, Set("lblMessage", "У вас недостаточно денег, чтобы купить стрелы."), "could not have shown"},
-  {"StoryEmpty", Situation::AfterWin, Set("lblMessage", ""), "could not have shown"},
-  {"WinOfMoreThanTheReward", Situation::AfterWin, Set("lblMessage", [](const std::string& t) {
-     const std::string story = ValueOf(t, "lblMessage");
-     const std::size_t plus = story.find("(+") + 2;
-     const std::size_t end = story.find(' ', plus);
-     return story.substr(0, plus) + std::to_string(NumberOf(t, "Reward") + 1) + story.substr(end);
-   }), "could not have shown"},
-  {"OutcomeOfAnotherType", Situation::AfterWin, Set("TypeIndex", [](const std::string& t) { return std::to_string(NumberOf(t, "TypeIndex") == 5 ? 6 : 5); }), "not the one named"},
-  {"SpottedWithTheShopButton", Situation::Spotted, Set("Shown", "BitBtn8"), "shop reachable"},
-  {"SpottedStoryOfASighting", Situation::Spotted, Set("lblMessage", "Вы тактично пропустили Вора."), "not the story of being spotted"},
-  {"MoneyBeforeAnyoneMet", Situation::OnlyEmptyStreets, Set("Money", "600"), "only empty streets"},
-  {"AnotherEmptyStreet", Situation::OnlyEmptyStreets, Set("TypeIndex", [](const std::string& t) { return std::to_string((NumberOf(t, "TypeIndex") + 1) % 3); }), "only empty streets"},
-  {"ScoreBeforeTheFirstPress", Situation::NotBegun, Set("Score", "1"), "not yet begun"},
-  {"StoryBeforeTheFirstPress", Situation::NotBegun, Set("lblMessage", "Он вас заметил!"), "not yet begun"},
-  {"ShopFocusWithTheShopClosed", Situation::AfterWin, Set("Focus", "BitBtn3"), "focus on no button shown"},
+  {"FocusOnSkipWithNothingWaiting", kEnemy, Game({"0", "0", "0 0 0 0", "0 1 6 22 63", "2 0", "1 1 0", "1 0", "BitBtn2"}), "focus on no button shown"},
   {"MainFocusWithTheShopOpen", Situation::ShopOpen, Set("Focus", "BitBtn1"), "focus outside the open shop"},
 };
 
-// Edits that leave a game this build can reach, at the edges of its ranges.
+// Games play reaches, at the edges of the ranges.
 const Row kTakenRows[] = {
   {"NotBegun", Situation::NotBegun, kUnedited, nullptr},
   {"OnlyEmptyStreets", Situation::OnlyEmptyStreets, kUnedited, nullptr},
   {"VictimWaits", Situation::VictimWaits, kUnedited, nullptr},
   {"EnemyWaits", kEnemy, kUnedited, nullptr},
-  {"Spotted", Situation::Spotted, kUnedited, nullptr},
+  {"SpottedPlayed", Situation::Spotted, kUnedited, nullptr},
   {"AfterWin", Situation::AfterWin, kUnedited, nullptr},
   {"ShopOpen", Situation::ShopOpen, kUnedited, nullptr},
-  {"MoneyAtThe32BitLimit", kEnemy, Set("Money", "2147483647"), nullptr},
-  {"ScoreBelowZero", kEnemy, Set("Score", "-2147483648"), nullptr},
-  {"ArrowsAtThe32BitLimit", kEnemy, Set("Inventory", "2147483647 2147483647 1 1"), nullptr},
+  {"MoneyAtThe32BitLimit", kEnemy, Set("Money", kMost), nullptr},
+  {"ScoreAtTheBottom", kEnemy, Set("Score", "-2147483648"), nullptr},
+  {"CountersAtThe32BitLimit", kEnemy, Set("Inventory", "2147483647 2147483647 1 1"), nullptr},
   {"FocusOnTheShopButton", kEnemy, Set("Focus", "BitBtn8"), nullptr},
   {"FocusOnTheInventoryButton", Situation::ShopOpen, Set("Focus", "BitBtn9"), nullptr},
 };
@@ -215,6 +231,7 @@ std::string RowName(const testing::TestParamInfo<Row>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Format, SavedGameEdit, testing::ValuesIn(kFormatRows), RowName);
+INSTANTIATE_TEST_SUITE_P(Range, SavedGameEdit, testing::ValuesIn(kRangeRows), RowName);
 INSTANTIATE_TEST_SUITE_P(Game, SavedGameEdit, testing::ValuesIn(kGameRows), RowName);
 INSTANTIATE_TEST_SUITE_P(Taken, SavedGameEdit, testing::ValuesIn(kTakenRows), RowName);
 
@@ -226,7 +243,7 @@ TEST_F(SavedGameCut, EveryCutOfASavedGameIsRefused) {
        {Situation::NotBegun, Situation::EnemyWaits, Situation::AfterWin}) {
     Reach(situation);
     ASSERT_FALSE(HasFatalFailure());
-    const std::string saved = SaveGame(player.Shown());
+    const std::string saved = SaveGame(player.Kept());
     NewPage(7);
     for (std::size_t length = 0; length < saved.size(); ++length) {
       const TRestoreOutcome outcome = RestoreGame(std::string_view(saved).substr(0, length));

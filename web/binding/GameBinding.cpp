@@ -82,25 +82,22 @@ val Offers() {
   return list;
 }
 
-// The game and what the window shows as text for the page to keep. shown: {story,
-// mainCaption, skipCaption, skipShown, shopButtonShown, shopOpen, focus}, as the page shows
-// them now (the focus as the focused button's name).
-std::string SaveGame(val shown) {
-  return uGameLogic::SaveGame({shown["story"].as<std::string>(),
-                               shown["mainCaption"].as<std::string>(),
-                               shown["skipCaption"].as<std::string>(),
-                               shown["skipShown"].as<bool>(), shown["shopButtonShown"].as<bool>(),
-                               shown["shopOpen"].as<bool>(), shown["focus"].as<std::string>()});
+// The game as text for the page to keep, with what the page keeps beside it: kept is
+// {shopOpen, focus}, the shop panel open or not and the focused button's name.
+std::string SaveGame(val kept) {
+  return uGameLogic::SaveGame({kept["shopOpen"].as<bool>(), kept["focus"].as<std::string>()});
 }
 
 // Takes back a game that saveGame gave, writing it to the view; refuses any other text with
-// nothing changed. Returns {restored, refusal (why not), focus (the button to focus)}.
+// nothing changed. Returns {restored, refusal (why not), shopOpen, focus (the button to
+// focus)}.
 val RestoreGame(const std::string& saved) {
   const uGameLogic::TRestoreOutcome outcome = uGameLogic::RestoreGame(saved);
   val result = val::object();
   result.set("restored", outcome.restored);
   result.set("refusal", outcome.refusal);
-  result.set("focus", outcome.shown.focus);
+  result.set("shopOpen", outcome.window.shopOpen);
+  result.set("focus", outcome.window.focus);
   return result;
 }
 
@@ -108,7 +105,7 @@ val RestoreGame(const std::string& saved) {
 
 EMSCRIPTEN_BINDINGS(gloamrun) {
   emscripten::function("start", &Start);
-  emscripten::function("takeAction", &uGameLogic::TakeAction);
+  emscripten::function("pressMainButton", &uGameLogic::PressMainButton);
   emscripten::function("skipEncounter", &uGameLogic::SkipEncounter);
   emscripten::function("visitShop", &uGameLogic::VisitShop);
   emscripten::function("buyOffer", &BuyOffer);

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's handlers: what a press of each button does, as on the desktop. The game
 // (the logic as WebAssembly) writes the window through the view; the handlers add what the
-// window itself does: showing the shop button, passing the focus, and speaking a purchase,
-// which shows nothing but new figures.
+// window itself does: passing the focus, closing the shop and speaking a purchase, which
+// shows nothing but new figures.
 
 export class GameForm {
   constructor(doc, { game, view, announcer }) {
@@ -24,10 +24,10 @@ export class GameForm {
     }
   }
 
-  // The main button: rolls or settles; the focus goes to the skip button if someone waits.
+  // The main button: shows the shop button, rolls or settles; the focus goes to the skip button
+  // if someone waits.
   BitBtn1Click() {
-    this.view.setVisible('BitBtn8', true);
-    this.game.takeAction();
+    this.game.pressMainButton();
     this.passFocus(this.isShown('BitBtn2') ? 'BitBtn2' : 'BitBtn1');
   }
 

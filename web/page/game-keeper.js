@@ -5,7 +5,9 @@
 // story, the buttons and their captions, the encounter waiting, the shop open or closed, the
 // shop's description line and the focus. A box that was open is not brought back. The game is
 // kept after every press and whenever the focus or the description line changes, so that what
-// is kept is always what is shown, whenever the browser ends the page.
+// is kept is always what is shown, whenever the browser ends the page. The game saves its own
+// numbers, which say all the main area shows; the page keeps beside them only whether the
+// shop is open, the focus and the description line.
 //
 // Kept in sessionStorage, which is the tab's own: a new tab or window starts a new game, and
 // nothing leaves the browser. The key is the page's address, so several games on one site never
@@ -69,7 +71,8 @@ export class GameKeeper {
 
   keep() {
     if (!this.keeping || this.storage === null) return;
-    const kept = { game: this.game.saveGame(this.shown()), description: this.descriptionLine.textContent };
+    const window = { shopOpen: this.shop.isOpen, focus: this.focus };
+    const kept = { game: this.game.saveGame(window), description: this.descriptionLine.textContent };
     try {
       this.storage.setItem(this.key, JSON.stringify(kept));
     } catch (error) {
@@ -102,20 +105,6 @@ export class GameKeeper {
     if (this.shop.isOpen) this.shop.returnFocusTo(this.doc.getElementById('BitBtn8'));
     this.doc.getElementById(outcome.focus).focus();
     return '';
-  }
-
-  // What the window shows beside the figures, as the game's save takes it.
-  shown() {
-    const element = (id) => this.doc.getElementById(id);
-    return {
-      story: element('lblMessage').textContent,
-      mainCaption: element('BitBtn1').textContent,
-      skipCaption: element('BitBtn2').textContent,
-      skipShown: !element('BitBtn2').hidden,
-      shopButtonShown: !element('BitBtn8').hidden,
-      shopOpen: this.shop.isOpen,
-      focus: this.focus,
-    };
   }
 
   descriptions() {

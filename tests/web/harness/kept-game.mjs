@@ -32,6 +32,16 @@ export function setLine(text, name, value) {
   return lines.join('\n');
 }
 
+// The game's text with one number of its line `name` replaced: the index-th, from 0.
+export function setNumber(text, name, index, value) {
+  const line = text.split('\n').find((l) => l.startsWith(`${name} `));
+  assert.ok(line, `no ${name} line in\n${text}`);
+  const numbers = line.slice(name.length + 1).split(' ');
+  assert.ok(index < numbers.length, `${name} holds no number ${index}`);
+  numbers[index] = String(value);
+  return setLine(text, name, numbers.join(' '));
+}
+
 // Reloads the page and waits for the game.
 export async function reloadGame(page) {
   await page.reload({ waitUntil: 'load' });

@@ -9,33 +9,43 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { look, openGame } from '../harness/game-page.mjs';
 import {
-  editGame, gameLines, isWarning, pressUntil, readKept, reloadGame, setLine, writeKept,
+  editGame, gameLines, isWarning, pressUntil, readKept, reloadGame, setLine, setNumber, writeKept,
 } from '../harness/kept-game.mjs';
 import { BY_MOUSE, byKeyboard, playUntil } from '../harness/player.mjs';
 import { pendingOf, Referee } from '../harness/referee.mjs';
 import { inEachBrowser } from '../harness/site.mjs';
 
 const inGame = (name, value) => (kept) => editGame(kept, (game) => setLine(game, name, value));
-const story = (game) => game.split('\n').find((line) => line.startsWith('lblMessage ')).slice('lblMessage '.length);
+const numberInGame = (name, index, value) => (kept) => editGame(kept, (game) => setNumber(game, name, index, value));
+const numberOf = (game, name, index) => Number(game.split('\n').find((line) => line.startsWith(`${name} `)).split(' ')[index + 1]);
+// The kept game of the page's first version, which kept what the window showed.
+const FIRST_VERSION = 'Gloamrun saved game 1\nVictimChance 72\nEnemyChance 35\nMoney 0\nScore 0\nInventory 0 0 0 0\n'
+  + 'Kind 0\nTypeIndex 0\nDifficulty 0\nReward 0\nPenalty 0\nName \nBitBtn1 Начать игру\nBitBtn2 \nShown \nFocus BitBtn1\nlblMessage \n';
 
 // Edits of the value kept while an enemy waits.
 const BAD_VALUES = [
-  { name: 'text that is not JSON', edit: () => 'Gloamrun saved game 1\nMoney 500' },
+  { name: 'text that is not JSON', edit: () => 'Gloamrun saved game 2\nMoney 500' },
   { name: 'JSON of another shape', edit: () => JSON.stringify({ game: 5, description: '' }) },
   { name: 'the value cut', edit: (kept) => kept.slice(0, kept.length - 30) },
   { name: 'the game text cut', edit: (kept) => editGame(kept, (game) => game.slice(0, game.length / 2)) },
-  { name: 'another version of the game text', edit: (kept) => editGame(kept, (game) => game.replace(' game 1\n', ' game 2\n')) },
+  { name: 'another version of the game text', edit: (kept) => editGame(kept, (game) => game.replace(' game 2\n', ' game 3\n')) },
+  { name: 'a game kept by the first version', edit: (kept) => editGame(kept, () => FIRST_VERSION) },
   { name: 'money below zero', edit: inGame('Money', '-1') },
   { name: 'money past 32 bits', edit: inGame('Money', '4294967296') },
   { name: 'a score past 32 bits', edit: inGame('Score', '2147483648') },
   { name: 'a negative arrow count', edit: inGame('Inventory', '-1 0 0 0') },
   { name: 'two cloaks', edit: inGame('Inventory', '0 0 2 0') },
-  { name: 'an unknown encounter kind', edit: inGame('Kind', '3') },
-  { name: 'a level out of range', edit: inGame('Difficulty', '500') },
-  { name: 'a TypeIndex out of range', edit: inGame('TypeIndex', '9') },
-  { name: 'odds out of range', edit: inGame('VictimChance', '101') },
-  { name: 'a caption not of the game', edit: inGame('BitBtn1', 'Бежать!') },
-  { name: 'an edited story', edit: (kept) => editGame(kept, (game) => setLine(game, 'lblMessage', `${story(game)} И ещё.`)) },
+  { name: 'an unknown encounter kind', edit: numberInGame('Encounter', 0, 3) },
+  { name: 'a level out of range', edit: numberInGame('Encounter', 2, 500) },
+  { name: 'a TypeIndex out of range', edit: numberInGame('Encounter', 1, 9) },
+  { name: 'odds out of range', edit: numberInGame('Chances', 0, 101) },
+  { name: 'an unknown story', edit: numberInGame('Story', 0, 13) },
+  { name: 'a victim\'s story while an enemy waits', edit: numberInGame('Story', 0, 2) },
+  {
+    name: 'a sighting of another level',
+    edit: (kept) => editGame(kept, (game) => setNumber(game, 'Story', 2, numberOf(game, 'Story', 2) === 75 ? 74 : numberOf(game, 'Story', 2) + 1)),
+  },
+  { name: 'the shop button hidden with nothing to hide it', edit: numberInGame('Shop', 0, 0) },
   { name: 'the focus on a hidden button', edit: inGame('Focus', 'BitBtn7') },
   { name: 'a description line of no button', edit: (kept) => JSON.stringify({ ...JSON.parse(kept), description: 'Купить дракона' }) },
 ];
