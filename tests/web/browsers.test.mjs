@@ -9,6 +9,7 @@ import { declareSuites } from './harness/site.mjs';
 import './suites/wide-layout.mjs';
 import './suites/keyboard-game.mjs';
 import './suites/mouse-game.mjs';
+import './suites/focus-ring.mjs';
 import './suites/narrow-touch.mjs';
 import './suites/sideways-touch.mjs';
 import './suites/accessibility.mjs';
