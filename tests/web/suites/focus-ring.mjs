@@ -9,7 +9,7 @@
 // WebKitGTK has no forced colours to ask for.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { look, openGame } from '../harness/game-page.mjs';
+import { WIDE, look, openGame } from '../harness/game-page.mjs';
 import { look as lookAt, ringOf } from '../harness/focus-ring.mjs';
 import { focused, shiftTab, tabTo } from '../harness/keys.mjs';
 import { byKeyboard, playUntil } from '../harness/player.mjs';
@@ -74,15 +74,18 @@ function assertEverySeen(rows, engine) {
 }
 
 inEachBrowser('A focus seen from afar', (suite) => {
-  test('on every button, the window\'s, the shop\'s and a box\'s', async () => {
-    const { page, errors, close } = await openGame(suite.browser, suite.server.url);
-    try {
-      assertEverySeen(await measureEveryButton(page), suite.kind.name);
-      assert.deepEqual(errors, []);
-    } finally {
-      await close();
-    }
-  });
+  // The window's layout, and the column of a phone held upright played with a keyboard.
+  for (const [layout, viewport] of [['the window\'s layout', WIDE], ['the column', { width: 360, height: 740 }]]) {
+    test(`on every button, the window's, the shop's and a box's, in ${layout}`, async () => {
+      const { page, errors, close } = await openGame(suite.browser, suite.server.url, { viewport });
+      try {
+        assertEverySeen(await measureEveryButton(page), `${suite.kind.name}, ${layout}`);
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
 
   if (suite.kind.browser === 'chrome') {
     test('on every button with forced colours (emulated)', async () => {
