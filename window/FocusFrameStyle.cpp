@@ -4,9 +4,10 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QStyleFactory>
 #include <QStyleOption>
 
-TFocusFrameStyle::TFocusFrameStyle() = default;
+TFocusFrameStyle::TFocusFrameStyle(QStyle* base) : QProxyStyle(base) {}
 
 void TFocusFrameStyle::drawControl(ControlElement element, const QStyleOption* option,
                                    QPainter* painter, const QWidget* widget) const {
@@ -24,5 +25,6 @@ void TFocusFrameStyle::drawControl(ControlElement element, const QStyleOption* o
 }
 
 void UseFocusFrameStyle() {
-  QApplication::setStyle(new TFocusFrameStyle);
+  QApplication::setStyle(
+      new TFocusFrameStyle(QStyleFactory::create(QApplication::style()->name())));
 }

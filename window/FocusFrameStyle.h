@@ -12,8 +12,8 @@
 
 class TFocusFrameStyle final : public QProxyStyle {
  public:
-  // Over the style the application would use anyway.
-  TFocusFrameStyle();
+  // Over base (owned), or over the desktop's style when base is null.
+  explicit TFocusFrameStyle(QStyle* base);
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget = nullptr) const override;
@@ -23,5 +23,6 @@ class TFocusFrameStyle final : public QProxyStyle {
   static constexpr int kInset = 2;
 };
 
-// Makes the application draw with the focus frame (start-up calls it once, before any window).
+// Makes the application draw with the focus frame over the style it has chosen (the desktop's,
+// or the one -style or QT_STYLE_OVERRIDE names). Start-up calls it once, before any window.
 void UseFocusFrameStyle();

@@ -4,8 +4,11 @@
 // by a player with poor sight: between the button focused and the button with no focus at
 // all, at least as many pixels change as a 2-pixel ring around it holds (4 x (w + h)), each
 // by a contrast ratio of 3:1 or more. Tried with the style's own palette and with a dark and
-// a light high-contrast palette set on the application, as a desktop theme sets them.
+// a light high-contrast palette set on the application, as a desktop theme sets them, over
+// Fusion (Linux's) and the classic Windows style.
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QtTest>
 #include <cmath>
 
@@ -53,40 +56,40 @@ class FocusFrameTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    InitShopTests();
-    UseFocusFrameStyle();
-    standard = QApplication::palette();
-  }
-  void cleanup() {
-    CleanUpShopTest();
-    QApplication::setPalette(standard);
-  }
+  void initTestCase() { InitShopTests(); }
+  void cleanup() { CleanUpShopTest(); }
 
   void focusChangesARingAtThreeToOne_data();
   void focusChangesARingAtThreeToOne();
-
- private:
-  QPalette standard;
 };
 
 void FocusFrameTest::focusChangesARingAtThreeToOne_data() {
+  QTest::addColumn<QString>("base");  // the style the application chose
   QTest::addColumn<QString>("theme");
   QTest::addColumn<QString>("button");  // MessageOk: "OK" of a message box over the window
-  for (const char* theme : {"style's palette", "dark high contrast", "light high contrast"}) {
-    for (const char* button : {"BitBtn1", "BitBtn2", "BitBtn8", "BitBtn3", "BitBtn4", "BitBtn5",
-                               "BitBtn6", "BitBtn7", "BitBtn9", "MessageOk"}) {
-      QTest::addRow("%s, %s", theme, button) << QString::fromLatin1(theme) << button;
+  for (const char* base : {"fusion", "windows"}) {
+    for (const char* theme : {"style's palette", "dark high contrast", "light high contrast"}) {
+      for (const char* button : {"BitBtn1", "BitBtn2", "BitBtn8", "BitBtn3", "BitBtn4", "BitBtn5",
+                                 "BitBtn6", "BitBtn7", "BitBtn9", "MessageOk"}) {
+        QTest::addRow("%s, %s, %s", base, theme, button)
+            << QString::fromLatin1(base) << QString::fromLatin1(theme) << button;
+      }
     }
   }
 }
 
 void FocusFrameTest::focusChangesARingAtThreeToOne() {
+  QFETCH(QString, base);
   QFETCH(QString, theme);
   QFETCH(QString, button);
-  if (theme != QLatin1String("style's palette")) {
-    QApplication::setPalette(HighContrast(theme.startsWith(QLatin1String("dark"))));
-  }
+  QApplication::setStyle(QStyleFactory::create(base));
+  UseFocusFrameStyle();
+  const auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+  QVERIFY(style != nullptr);
+  QCOMPARE(style->baseStyle()->name(), base);
+  QApplication::setPalette(theme == QLatin1String("style's palette")
+                               ? style->standardPalette()
+                               : HighContrast(theme.startsWith(QLatin1String("dark"))));
   TFormFixture f;
   QVERIFY(f.active);
   Step(f, uGameLogic::ekEnemy);  // shows "Пропустить" and the shop button
