@@ -26,6 +26,7 @@ class ShopPointerTest : public QObject {
   void noTooltipElsewhere_data();
   void noTooltipElsewhere();
   void tooltipNotRepeatedUntilThePointerLeaves();
+  void focusBackInTheWindowLeavesTheLine();
   void escapeTakesTheHintAwayOnly_data();
   void escapeTakesTheHintAwayOnly();
 };
@@ -268,6 +269,30 @@ void ShopPointerTest::tooltipNotRepeatedUntilThePointerLeaves() {
   MovePointer(f, kOnCloak);
   QVERIFY2(wakeUp.Fire(), "no wake-up after coming back");
   QCOMPARE(ShownHint(), kCloakHint);
+}
+
+// The focus that comes back when the window is active again (after a box, or another window)
+// is no move of the player's: the line keeps what the pointer wrote since Tab wrote its own.
+void ShopPointerTest::focusBackInTheWindowLeavesTheLine() {
+  TFormFixture f;
+  QVERIFY(f.active);
+  Step(f, uGameLogic::ekNone);
+  GiveState(500, {0, 0, 0, 0});
+  f.Click("BitBtn8");
+  f.Key(Qt::Key_Tab);
+  QCOMPARE(f.Label("Label6")->text(), QStringLiteral("Посмотреть содержимое инвентаря"));
+  MovePointer(f, kOnArrows);
+  QCOMPARE(f.Label("Label6")->text(), Described(kArrowsHint));
+
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  f.form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+
+  QCOMPARE(f.FocusName(), QStringLiteral("BitBtn9"));
+  QCOMPARE(f.Label("Label6")->text(), Described(kArrowsHint));
 }
 
 // A shown hint goes at Escape, the pointer staying where it is, wherever the keyboard focus is
