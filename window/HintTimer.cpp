@@ -4,12 +4,34 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QWidget>
 #include <utility>
 
-THintTimer::THintTimer(int wakeUpMs, int shownMs, QObject* parent) : QObject(parent) {
+// Installed on the application while a hint is shown, after Qt's tooltip has installed its own
+// filter there, so it sees each key press first: Qt's tooltip would take itself away on any
+// key and let Escape go on to the focused control.
+class THintKeys final : public QObject {
+ public:
+  explicit THintKeys(THintTimer* hints) : QObject(hints), hints(hints) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock) return false;  // modifiers and locks
+    hints->Hide();
+    return key == Qt::Key_Escape;
+  }
+
+ private:
+  THintTimer* hints;
+};
+
+THintTimer::THintTimer(int wakeUpMs, int shownMs, QObject* parent)
+    : QObject(parent), keys(new THintKeys(this)) {
   for (auto [timer, ms] : {std::pair{&wakeUp, wakeUpMs}, std::pair{&shown, shownMs}}) {
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);  // a coarse timer may be off by 5 %
@@ -63,9 +85,11 @@ void THintTimer::Show() {
   // ends the hint long before it.
   QToolTip::showText(globalPos, resting->toolTip(), resting);
   shown.start();
+  qApp->installEventFilter(keys);
 }
 
 void THintTimer::Hide() {
+  qApp->removeEventFilter(keys);
   shown.stop();
   HideTipNow();
 }

@@ -10,6 +10,10 @@
 // a watched button that has not shown its hint on this visit) and the time shown (started
 // when the hint appears; when it runs out the hint goes). Tests read their intervals and
 // fire them themselves, so no test waits for the clock.
+//
+// While a hint is on screen, Escape takes it away and goes no further, wherever the focus is
+// and without the pointer moving; any other key takes it away too, as Qt's tooltips do, and
+// goes on. With no hint on screen Escape goes on to the focused control.
 #pragma once
 
 #include <QObject>
@@ -18,6 +22,7 @@
 #include <QTimer>
 
 class QWidget;
+class THintKeys;
 
 class THintTimer final : public QObject {
   Q_OBJECT
@@ -38,6 +43,7 @@ class THintTimer final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  friend class THintKeys;
   void Show();
   void Hide();
 
@@ -46,4 +52,5 @@ class THintTimer final : public QObject {
   QPointer<QWidget> resting;  // the watched widget under the pointer
   QPoint globalPos;
   bool shownThisVisit = false;
+  THintKeys* keys;  // the application's key presses while a hint is on screen
 };

@@ -3,6 +3,8 @@
 #include "ShopPanel.h"
 
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "FormDescription.h"
@@ -102,8 +104,18 @@ void TShopPanel::WatchThePointer() {
 }
 
 // Buttons write their description, the picture and the bare panel clear it. A button's move
-// is consumed, so it never reaches the panel beneath.
+// is consumed, so it never reaches the panel beneath. Tab onto a button writes what pointing
+// at it writes; the focus the panel gives "Готово" on opening, or gets back from a box, leaves
+// the line as it is, as a pointer at rest does.
 bool TShopPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button != nullptr && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+      ui->Label6->setText(button->property("description").toString());
+    }
+    return false;
+  }
   if (event->type() != QEvent::MouseMove) return QWidget::eventFilter(watched, event);
   if (watched == this || watched == ui->Image2) {
     ui->Label6->clear();
@@ -114,6 +126,15 @@ bool TShopPanel::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return false;
+}
+
+void TShopPanel::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  ui->BitBtn7->click();
+  event->accept();
 }
 
 // A refusal shows its own box, which a screen reader reads.

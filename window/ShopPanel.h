@@ -3,8 +3,9 @@
 // The shop panel (ShopPanel.ui): it lies over the whole client area of the window it is put
 // in, with the shop picture, the money, the description line and the buy buttons. Its buy
 // buttons are the game's offers; they and "Инвентарь" call the game logic themselves. The
-// description line follows the pointer; the buy buttons show their hints after a rest
-// (HintTimer.h).
+// description line follows the pointer, and the keyboard focus as Tab moves it; the buy
+// buttons show their hints after a rest (HintTimer.h). Escape is the panel's cancel key: it
+// presses "Готово" (a hint on screen takes the Escape for itself).
 //
 // It knows nothing of the window it lies in: that window opens and closes it, gives it the
 // money to show, hears when "Готово" is pressed and speaks its purchases.
@@ -48,6 +49,7 @@ class TShopPanel final : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ShowOffers();

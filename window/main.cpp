@@ -13,6 +13,7 @@
 #include <windows.h>
 #endif
 
+#include "FocusFrameStyle.h"
 #include "FontEngineChoice.h"
 #include "StartupPrefetch.h"
 #include "WindowSystemFailure.h"
@@ -75,6 +76,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(GLOAMRUN_APP_ID));
   StartupPrefetch::AwaitFonts();
   QApplication::setWindowIcon(ApplicationIcon());
+  UseFocusFrameStyle();
   TfrmGame frmGame;
   frmGame.show();
   return QApplication::exec();

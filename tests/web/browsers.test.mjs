@@ -10,6 +10,7 @@ import './suites/wide-layout.mjs';
 import './suites/keyboard-game.mjs';
 import './suites/default-buttons.mjs';
 import './suites/mouse-game.mjs';
+import './suites/focus-ring.mjs';
 import './suites/narrow-touch.mjs';
 import './suites/sideways-touch.mjs';
 import './suites/accessibility.mjs';

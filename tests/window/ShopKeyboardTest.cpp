@@ -22,6 +22,10 @@ class ShopKeyboardTest : public QObject {
   void enterAndSpacePressOnlyPanelButtons();
   void focusGoesToDoneAndBackToTheOpener_data();
   void focusGoesToDoneAndBackToTheOpener();
+  void tabWritesTheDescriptionLine_data();
+  void tabWritesTheDescriptionLine();
+  void escapeLeavesTheShopAsDoneDoes_data();
+  void escapeLeavesTheShopAsDoneDoes();
   void visitChangesNoGameState_data();
   void visitChangesNoGameState();
   void purchaseCountsInThePendingFight_data();
@@ -139,6 +143,88 @@ void ShopKeyboardTest::focusGoesToDoneAndBackToTheOpener() {
   }
   QVERIFY(!f.form->ShopIsOpen());
   QVERIFY(f.form->Control("MainArea")->isVisible());
+  QCOMPARE(f.FocusName(), QStringLiteral("BitBtn8"));
+}
+
+// Tab onto a button writes its description line as pointing at it does; the focus the panel
+// gives "Готово" when it opens writes nothing, so the line keeps what it showed.
+void ShopKeyboardTest::tabWritesTheDescriptionLine_data() {
+  QTest::addColumn<QList<int>>("keys");
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<QString>("description");
+  const int tab = Qt::Key_Tab;
+  const int back = Qt::Key_Backtab;
+  QTest::newRow("opened") << QList<int>{} << "BitBtn7"
+                          << "";
+  QTest::newRow("Tab to Инвентарь")
+      << QList<int>{tab} << "BitBtn9" << QStringLiteral("Посмотреть содержимое инвентаря");
+  QTest::newRow("Tab to the arrows") << QList<int>{tab, tab} << "BitBtn3" << Described(kArrowsHint);
+  QTest::newRow("Tab to the flask")
+      << QList<int>{tab, tab, tab} << "BitBtn4" << Described(kFlaskHint);
+  QTest::newRow("Tab to the cloak")
+      << QList<int>{tab, tab, tab, tab} << "BitBtn5" << Described(kCloakHint);
+  QTest::newRow("Shift+Tab to the master cloak")
+      << QList<int>{back} << "BitBtn6" << Described(kMasterCloakHint);
+  QTest::newRow("round to Готово")
+      << QList<int>{back, tab} << "BitBtn7" << QStringLiteral("Покинуть магазин");
+}
+
+void ShopKeyboardTest::tabWritesTheDescriptionLine() {
+  QFETCH(QList<int>, keys);
+  QFETCH(QString, focus);
+  QFETCH(QString, description);
+  TFormFixture f;
+  QVERIFY(f.active);
+  MovePointer(f, kParking);
+  Step(f, uGameLogic::ekNone);
+  GiveState(500, {0, 0, 0, 0});
+  f.Click("BitBtn8");
+  QVERIFY(f.form->ShopIsOpen());
+
+  for (int key : keys) f.Key(Qt::Key(key));
+
+  QCOMPARE(f.FocusName(), focus);
+  QCOMPARE(f.Label("Label6")->text(), description);
+  // Pointing at the bare panel clears it again, as after pointing at the button.
+  MovePointer(f, kOnBarePanel);
+  QCOMPARE(f.Label("Label6")->text(), QString());
+}
+
+// Escape is the cancel key of the panel that holds the keyboard: wherever the focus is in it,
+// it leaves the shop as "Готово" does, and the focus goes back to the shop button.
+void ShopKeyboardTest::escapeLeavesTheShopAsDoneDoes_data() {
+  QTest::addColumn<TEncounterKind>("pending");
+  QTest::addColumn<int>("tabs");  // from "Готово"
+  QTest::newRow("on Готово, nothing pending") << uGameLogic::ekNone << 0;
+  QTest::newRow("on Инвентарь, victim pending") << uGameLogic::ekVictim << 1;
+  QTest::newRow("on the arrows, enemy pending") << uGameLogic::ekEnemy << 2;
+  QTest::newRow("on the master cloak, nothing pending") << uGameLogic::ekNone << 5;
+}
+
+void ShopKeyboardTest::escapeLeavesTheShopAsDoneDoes() {
+  QFETCH(TEncounterKind, pending);
+  QFETCH(int, tabs);
+  TFormFixture f;
+  QVERIFY(f.active);
+  Step(f, pending);
+  GiveState(500, {0, 0, 0, 0});
+  const QStringList before = GameSnapshot(f);
+  f.Key(Qt::Key_Tab);  // from the main button, or from "Пропустить" when someone is met
+  QCOMPARE(f.FocusName(), QStringLiteral("BitBtn8"));
+  f.Key(Qt::Key_Return);
+  QVERIFY(f.form->ShopIsOpen());
+  for (int i = 0; i < tabs; ++i) f.Key(Qt::Key_Tab);
+
+  f.Key(Qt::Key_Escape);
+
+  QVERIFY(!f.form->ShopIsOpen());
+  QVERIFY(f.form->Control("MainArea")->isVisible());
+  QCOMPARE(f.FocusName(), QStringLiteral("BitBtn8"));
+  QCOMPARE(GameSnapshot(f), before);
+  QVERIFY(f.boxes.empty());
+  // With the shop closed Escape does nothing.
+  f.Key(Qt::Key_Escape);
+  QCOMPARE(GameSnapshot(f), before);
   QCOMPARE(f.FocusName(), QStringLiteral("BitBtn8"));
 }
 

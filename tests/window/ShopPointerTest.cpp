@@ -26,6 +26,9 @@ class ShopPointerTest : public QObject {
   void noTooltipElsewhere_data();
   void noTooltipElsewhere();
   void tooltipNotRepeatedUntilThePointerLeaves();
+  void focusBackInTheWindowLeavesTheLine();
+  void escapeTakesTheHintAwayOnly_data();
+  void escapeTakesTheHintAwayOnly();
 };
 
 // ---- Description line -------------------------------------------------------------------
@@ -266,6 +269,75 @@ void ShopPointerTest::tooltipNotRepeatedUntilThePointerLeaves() {
   MovePointer(f, kOnCloak);
   QVERIFY2(wakeUp.Fire(), "no wake-up after coming back");
   QCOMPARE(ShownHint(), kCloakHint);
+}
+
+// The focus that comes back when the window is active again (after a box, or another window)
+// is no move of the player's: the line keeps what the pointer wrote since Tab wrote its own.
+void ShopPointerTest::focusBackInTheWindowLeavesTheLine() {
+  TFormFixture f;
+  QVERIFY(f.active);
+  Step(f, uGameLogic::ekNone);
+  GiveState(500, {0, 0, 0, 0});
+  f.Click("BitBtn8");
+  f.Key(Qt::Key_Tab);
+  QCOMPARE(f.Label("Label6")->text(), QStringLiteral("Посмотреть содержимое инвентаря"));
+  MovePointer(f, kOnArrows);
+  QCOMPARE(f.Label("Label6")->text(), Described(kArrowsHint));
+
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  f.form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+
+  QCOMPARE(f.FocusName(), QStringLiteral("BitBtn9"));
+  QCOMPARE(f.Label("Label6")->text(), Described(kArrowsHint));
+}
+
+// A shown hint goes at Escape, the pointer staying where it is, wherever the keyboard focus is
+// in the panel; that Escape goes no further (the shop stays open), and the hint stays away
+// until the pointer leaves the button. The next Escape leaves the shop.
+void ShopPointerTest::escapeTakesTheHintAwayOnly_data() {
+  QTest::addColumn<QPoint>("point");
+  QTest::addColumn<QString>("hint");
+  QTest::addColumn<int>("tabs");  // from "Готово", before the pointer comes
+  QTest::newRow("arrows, focus on Готово") << kOnArrows << kArrowsHint << 0;
+  QTest::newRow("flask, focus on the flask") << kOnFlask << kFlaskHint << 3;
+  QTest::newRow("master cloak, focus on Инвентарь") << kOnMasterCloak << kMasterCloakHint << 1;
+}
+
+void ShopPointerTest::escapeTakesTheHintAwayOnly() {
+  QFETCH(QPoint, point);
+  QFETCH(QString, hint);
+  QFETCH(int, tabs);
+  TFormFixture f;
+  QVERIFY(f.active);
+  Step(f, uGameLogic::ekNone);
+  GiveState(500, {0, 0, 0, 0});
+  f.Click("BitBtn8");
+  for (int i = 0; i < tabs; ++i) f.Key(Qt::Key_Tab);
+  const QString focus = f.FocusName();
+  THintTimer* hints = HintTimerOf(f);
+  QVERIFY(hints != nullptr);
+  THeldTimer wakeUp(hints->WakeUpTimer());
+  THeldTimer shown(hints->ShownTimer());
+  MovePointer(f, kParking);
+  MovePointer(f, point);
+  QVERIFY(wakeUp.Fire());
+  QCOMPARE(ShownHint(), hint);
+
+  f.Key(Qt::Key_Escape);
+
+  QCOMPARE(ShownHint(), QString());
+  QVERIFY2(!shown.Armed(), "the time shown runs on after the hint went");
+  QVERIFY2(f.form->ShopIsOpen(), "the Escape that took the hint away left the shop");
+  QCOMPARE(f.FocusName(), focus);
+  MovePointer(f, point + QPoint(1, 1));
+  QVERIFY2(!wakeUp.Armed(), "the hint comes back without the pointer leaving the button");
+
+  f.Key(Qt::Key_Escape);
+  QVERIFY(!f.form->ShopIsOpen());
 }
 
 QTEST_MAIN(ShopPointerTest)

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tooltips of the shop's buy buttons: the whole hint after the mouse pointer has rested on
 // a button for a moment, hidden again after a while, and not shown again until the pointer has
-// left the button; a press dismisses it for the rest of that visit. Touch and pen show none.
+// left the button; a press, or Escape, dismisses it for the rest of that visit, and that Escape
+// goes no further (the pointer need not move to be rid of it). Touch and pen show none.
 // Screen readers get the hint as the button's description, so the tooltip is drawn only.
 import { hintDelays } from './hint-delays.js';
 
@@ -22,6 +23,15 @@ export class HintTooltips {
     this.shownThisVisit = false;
     this.wakeUp = null;
     this.expiry = null;
+    // Before every other listener of the page: the shop's own Escape must not see this one.
+    tooltip.ownerDocument.addEventListener('keydown', (event) => {
+      if (event.key !== 'Escape' || this.tooltip.hidden) return;
+      event.preventDefault();
+      event.stopPropagation();
+      this.stopWakeUp();
+      this.shownThisVisit = true;
+      this.hide();
+    }, { capture: true });
   }
 
   watch(button, hint) {

@@ -10,8 +10,17 @@
 // the picture and the bare panel clear it, the labels leave it as it is. It keeps its text
 // while the panel is hidden, and when the panel comes under a pointer that does not move (WebKit
 // then sends a pointermove to the same point). A touch counts as the pointer arriving where it
-// lands.
+// lands. Tab (or Shift+Tab) onto a button of the panel writes its description as pointing at
+// it does; the focus the panel gives "Готово" on opening, or gets back from a box, leaves the
+// line as it is. Escape is the panel's cancel key: it presses "Готово" (a tooltip on screen
+// takes the Escape for itself, hint-tooltips.js).
 import { leaveOnNextInput } from './leave-on-next-input.js';
+
+// Keys after which a focus that comes is the page's own (a press opens the shop or a box, a
+// box closing gives the focus back), and modifiers, which come before the key they modify.
+// After any other key, which is Tab (a key the browser names "Tab", or Shift+Tab, which WebKitGTK
+// may name "Unidentified"), the focus is the player's move.
+const KEYS_THAT_PRESS = new Set(['Enter', ' ', 'Escape', 'Shift', 'Control', 'Alt', 'AltGraph', 'Meta']);
 
 export class ShopPanel {
   constructor(doc, tooltips) {
@@ -27,6 +36,7 @@ export class ShopPanel {
     this.stopLeaving = () => {};
     this.pointerAt = null; // where the last pointermove on the page was, or null
     this.pointerStill = false; // whether that pointermove left the pointer where it was
+    this.tabbing = false; // whether a focus that comes now is the player's own move of it
     doc.addEventListener('pointermove', (event) => {
       const at = `${event.pointerId} ${event.clientX} ${event.clientY}`;
       this.pointerStill = at === this.pointerAt;
@@ -38,6 +48,20 @@ export class ShopPanel {
     });
     this.panel.addEventListener('pointerdown', (event) => {
       if (event.pointerType !== 'mouse') follow(event);
+    });
+    doc.addEventListener('keydown', (event) => {
+      this.tabbing = !KEYS_THAT_PRESS.has(event.key);
+    }, { capture: true });
+    doc.addEventListener('pointerdown', () => {
+      this.tabbing = false;
+    }, { capture: true });
+    this.panel.addEventListener('focusin', (event) => {
+      if (this.tabbing && event.target instanceof HTMLButtonElement) follow(event);
+    });
+    this.panel.addEventListener('keydown', (event) => {
+      if (event.key !== 'Escape' || event.altKey || event.ctrlKey || event.metaKey) return;
+      event.preventDefault();
+      if (this.isOpen) this.doneButton.click();
     });
   }
 

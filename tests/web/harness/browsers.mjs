@@ -35,8 +35,9 @@ export const BROWSERS = chosen?.length ? ALL.filter((kind) => chosen.includes(ki
 
 // scriptsOff: the browser runs no script of any page, as with scripts turned off in its
 // settings. storageOff: cookies blocked for every site in its settings, which keeps every page
-// from storing anything as well.
-export async function launch(kind, { scriptsOff = false, storageOff = false } = {}) {
+// from storing anything as well. forcedColours (Firefox): the page's colours overridden by the
+// browser's own, always, as its colour settings allow.
+export async function launch(kind, { scriptsOff = false, storageOff = false, forcedColours = false } = {}) {
   if (kind.browser === 'webkit') {
     return launchWebKit({ scriptsOff, storageOff }).catch((error) => {
       throw new Error(`${kind.name} did not start: ${error.message}`);
@@ -66,6 +67,7 @@ export async function launch(kind, { scriptsOff = false, storageOff = false } = 
       extraPrefsFirefox: {
         ...(scriptsOff ? { 'javascript.enabled': false } : {}),
         ...(storageOff ? { 'network.cookie.cookieBehavior': 2 } : {}),
+        ...(forcedColours ? { 'browser.display.document_color_use': 2 } : {}),
       },
     });
   } catch (error) {

@@ -8,7 +8,8 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { assertBoxShown } from '../harness/boxes.mjs';
 import { look, openGame } from '../harness/game-page.mjs';
-import { focused, hold, stopsVisited, tabTo, tabWalk } from '../harness/keys.mjs';
+import { focused, hold, shiftTab, stopsVisited, tabTo, tabWalk } from '../harness/keys.mjs';
+import { HINTS } from '../harness/pointer.mjs';
 import { byKeyboard, playUntil } from '../harness/player.mjs';
 import { OFFERS, Referee, SHOP_TOO_POOR } from '../harness/referee.mjs';
 import { inEachBrowser } from '../harness/site.mjs';
@@ -19,6 +20,19 @@ const PANEL_STOPS = ['BitBtn3', 'BitBtn4', 'BitBtn5', 'BitBtn6', 'BitBtn7', 'Bit
 // Everything of the game a visit to the shop or a box must leave alone.
 const gameOf = ({ b1, b2, b2Shown, b8Shown, message, score, money, arrows, oil }) =>
   ({ b1, b2, b2Shown, b8Shown, message, score, money, arrows, oil });
+
+// Tab and Shift+Tab in the shop from "Готово", as it opens: the focus each gives, and the
+// description line it writes, as pointing at that button writes it.
+const described = (button) => HINTS[button].slice(0, -1);
+const DESCRIBED_BY_TAB = [
+  ['Tab', 'BitBtn9', 'Посмотреть содержимое инвентаря'],
+  ['Shift+Tab', 'BitBtn7', 'Покинуть магазин'],
+  ['Shift+Tab', 'BitBtn6', described('BitBtn6')],
+  ['Shift+Tab', 'BitBtn5', described('BitBtn5')],
+  ['Shift+Tab', 'BitBtn4', described('BitBtn4')],
+  ['Shift+Tab', 'BitBtn3', described('BitBtn3')],
+  ['Tab', 'BitBtn4', described('BitBtn4')],
+];
 
 const mainAreaHidden = (page) => page.evaluate(() => document.getElementById('MainArea').hidden);
 
@@ -129,6 +143,57 @@ inEachBrowser('A whole game by keyboard', (suite) => {
       // Further streets with what was bought.
       await tabTo(page, 'BitBtn1', { backwards: true });
       await playUntil(page, referee, byKeyboard(), { log, money: Number(closed.money.slice(1)) + 300, most: 400 });
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  // The description line follows the keyboard's focus as it follows the pointer; Escape is the
+  // shop's cancel key, wherever the focus is in it, and nothing else.
+  test('in the shop: Tab writes the description line, Escape leaves as Готово does', async () => {
+    const { page, errors, close } = await openGame(suite.browser, suite.server.url);
+    const referee = new Referee();
+    try {
+      const rich = await playUntil(page, referee, byKeyboard());
+      await tabTo(page, 'BitBtn8');
+      await page.keyboard.press('Enter');
+      let seen = await look(page);
+      assert.deepEqual([seen.shopOpen, seen.focus, seen.description], [true, 'BitBtn7', ''], 'the opening wrote a description');
+      for (const [key, focus, description] of DESCRIBED_BY_TAB) {
+        if (key === 'Tab') await page.keyboard.press('Tab');
+        else await shiftTab(page);
+        seen = await look(page);
+        assert.deepEqual([seen.focus, seen.description], [focus, description], `${key} to ${focus}`);
+      }
+
+      // Escape in a box closes the box only.
+      await tabTo(page, 'BitBtn9');
+      await page.keyboard.press('Enter');
+      assert.ok((await look(page)).box, 'no inventory box');
+      await page.keyboard.press('Escape');
+      seen = await look(page);
+      assert.deepEqual([seen.box, seen.shopOpen, seen.focus], [null, true, 'BitBtn9'], 'Escape in the box');
+
+      // From a buy button and from "Готово": the shop closes, the game as it was, the focus
+      // back on the shop button; the description line is kept for the next visit.
+      for (const from of ['BitBtn5', 'BitBtn7']) {
+        await tabTo(page, from, { backwards: true });
+        await page.keyboard.press('Escape');
+        const left = await look(page);
+        assert.deepEqual([left.shopOpen, left.focus, left.box], [false, 'BitBtn8', null], `Escape on ${from}`);
+        assert.deepEqual(gameOf(left), gameOf(rich));
+        await page.keyboard.press('Enter');
+        // (The focus the opening gives "Готово" writes nothing: the cloak's line stays.)
+        assert.equal((await look(page)).description, described('BitBtn5'));
+      }
+
+      // With the shop closed, Escape does nothing.
+      await page.keyboard.press('Escape');
+      await page.keyboard.press('Escape');
+      const street = await look(page);
+      assert.deepEqual([street.shopOpen, street.focus], [false, 'BitBtn8']);
+      assert.deepEqual(gameOf(street), gameOf(rich));
       assert.deepEqual(errors, []);
     } finally {
       await close();

@@ -9,6 +9,7 @@ import { test } from 'node:test';
 import { assertBoxShown } from '../harness/boxes.mjs';
 import { fireAllTimers, fireTimer, installFakeTimers, timersAskedDuring } from '../harness/fake-timers.mjs';
 import { look, openGame } from '../harness/game-page.mjs';
+import { shiftTab } from '../harness/keys.mjs';
 import { HINTS, hintsShown, moveTo, pointInWindow, pointOn } from '../harness/pointer.mjs';
 import { BY_MOUSE, playUntil } from '../harness/player.mjs';
 import { OFFERS, Referee } from '../harness/referee.mjs';
@@ -83,7 +84,65 @@ async function tooltipChecks(page) {
   }
 }
 
+// Where the focus is (reached from "Готово" by these keys) while the pointer rests on a buy
+// button and its hint is shown.
+const ESCAPED_HINTS = [
+  { keys: [], focus: 'BitBtn7', where: 'arrows', button: 'BitBtn3' },
+  { keys: ['Tab'], focus: 'BitBtn9', where: 'flask', button: 'BitBtn4' },
+  { keys: ['Shift+Tab'], focus: 'BitBtn6', where: 'masterCloak', button: 'BitBtn6' },
+];
+
 inEachBrowser('A whole game by mouse', (suite) => {
+  // Escape takes the hint away with the pointer left where it is, goes no further, and the
+  // hint stays away until the pointer leaves the button; the next Escape leaves the shop. A
+  // focus given back by a box writes no description line: the pointer's stays.
+  test('Escape takes a shown hint away; the next leaves the shop', async () => {
+    const { page, errors, close } = await openGame(suite.browser, suite.server.url, { beforeScripts: [installFakeTimers] });
+    try {
+      await playUntil(page, new Referee(), BY_MOUSE);
+      for (const { keys, focus, where, button } of ESCAPED_HINTS) {
+        await page.click('#BitBtn8');
+        assert.ok((await look(page)).shopOpen);
+        for (const key of keys) {
+          if (key === 'Tab') await page.keyboard.press('Tab');
+          else await shiftTab(page);
+        }
+        await goTo(page, 'picture');
+        await fireAllTimers(page);
+        const wakeUp = await timersAskedDuring(page, () => goTo(page, where));
+        const shownFor = await timersAskedDuring(page, () => fireTimer(page, wakeUp.find((t) => t.pending).id));
+        assert.deepEqual(await hintsShown(page), [HINTS[button]]);
+
+        await page.keyboard.press('Escape');
+        let seen = await look(page);
+        assert.deepEqual(await hintsShown(page), [], `Escape left the hint of ${button}`);
+        assert.deepEqual([seen.shopOpen, seen.focus], [true, focus], `the Escape that took ${button}'s hint away went on`);
+        const pending = await page.evaluate(() => window.__fakeTimers.pending());
+        assert.deepEqual(shownFor.filter((t) => pending.includes(t.id)), [], 'the hint\'s time runs on after it went');
+        const along = await timersAskedDuring(page, () => pointOn(page, button, 10, 3).then((point) => moveTo(page, point)));
+        assert.deepEqual(along.filter((t) => t.pending), [], 'the hint would come back with the pointer still on the button');
+
+        await page.keyboard.press('Escape');
+        seen = await look(page);
+        assert.deepEqual([seen.shopOpen, seen.focus], [false, 'BitBtn8'], 'the second Escape');
+      }
+
+      await page.click('#BitBtn8');
+      await page.keyboard.press('Tab');
+      assert.equal((await look(page)).description, INVENTORY);
+      await goTo(page, 'arrows');
+      await page.keyboard.press('Enter');
+      assert.ok((await look(page)).box, 'Enter on Инвентарь raised no box');
+      await page.keyboard.press('Enter');
+      const back = await look(page);
+      assert.deepEqual([back.box, back.focus, back.description], [null, 'BitBtn9', described('BitBtn3')]);
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+
   test('to the shop: description line, tooltips, purchases and boxes', async () => {
     const { page, errors, close } = await openGame(suite.browser, suite.server.url, { beforeScripts: [installFakeTimers] });
     const referee = new Referee();

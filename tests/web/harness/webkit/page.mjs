@@ -3,8 +3,8 @@
 // A page in WebKit with the part of puppeteer's Page that the suites use, over WebDriver:
 // evaluate, waitForFunction, goto, reload, goBack and goForward (waiting for the load event,
 // as puppeteer's waitUntil 'load'), setViewport, click and tap, keyboard, mouse and
-// touchscreen, evaluateOnNewDocument, on('console' | 'pageerror'), frames(), bringToFront and
-// close.
+// touchscreen, evaluateOnNewDocument, on('console' | 'pageerror'), frames(), screenshot (of the
+// viewport, as PNG bytes; no clip), bringToFront and close.
 //
 // setViewport sets the window's size, which is the viewport's to the pixel (the browser's window
 // holds nothing else). Of its other fields WebKitGTK honours none: isMobile (a desktop WebKit
@@ -276,6 +276,11 @@ export class WebKitPage {
   async tap(selector) {
     const { x, y } = await this.#centreIn(null, selector);
     await this.touchscreen.tap(x, y);
+  }
+
+  async screenshot() {
+    const base64 = await this.#run((webDriver) => webDriver.takeScreenshot(), 'screenshot');
+    return Buffer.from(base64, 'base64');
   }
 
   async bringToFront() {
