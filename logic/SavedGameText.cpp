@@ -77,7 +77,8 @@ class TReader {
     for (std::size_t i = 0; i < N; ++i) {
       const std::size_t blank = i + 1 < N ? list.find(' ') : list.size();
       numbers[i] = Number(name, list.substr(0, blank));
-      list.remove_prefix(blank == std::string_view::npos ? list.size() : blank + 1);
+      // The last number has no blank after it (blank is the size then), nor a short list.
+      list.remove_prefix(blank < list.size() ? blank + 1 : list.size());
     }
     return numbers;
   }
