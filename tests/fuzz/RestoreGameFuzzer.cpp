@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// libFuzzer's target over the restore of a kept game. Every text is restored into a game of
+// poisoned values, over a recording window:
+//   - refused, the game and the window must be untouched;
+//   - taken, the game must keep every invariant (GameInvariants.h), the window must show its
+//     figures, saving it must give the same bytes back, and restoring those into a game
+//     poisoned otherwise must give the same game and the same kept window.
+// A broken check prints what broke with the text and aborts, which libFuzzer reports as a
+// crash and keeps the text of (crash-<hash>). The texts are mutated line by line as well as
+// byte by byte (LineMutator.cpp).
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "GameInvariants.h"
+#include "KeptGame.h"
+#include "RecordingWindow.h"
+#include "SavedGamePlay.h"
+#include "uGameLogic.h"
+
+namespace {
+
+using namespace uGameLogic;
+
+[[noreturn]] void Broken(std::string_view what, std::string_view text) {
+  std::fprintf(stderr, "\nRestoreGame fuzz check broken: %.*s\n--- the text:\n%.*s\n--- end\n",
+               static_cast<int>(what.size()), what.data(), static_cast<int>(text.size()),
+               text.data());
+  std::abort();
+}
+
+void Check(bool holds, std::string_view what, std::string_view text) {
+  if (!holds) Broken(what, text);
+}
+
+// A game no play reaches, different for each mark: a field a restore leaves alone stays
+// poisoned, which the checks below then see.
+void Poison(std::int32_t mark) {
+  VictimChance = -mark;
+  EnemyChance = 1000 + mark;
+  Money = -mark;
+  Score = 77777 + mark;
+  Inventory = {-mark, -mark, 2 + mark, 2 + mark};
+  CurrentState = {static_cast<TEncounterKind>(200 + mark), -mark, 100 + mark,
+                  "poison " + std::to_string(mark),        -mark, -mark};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  InitTexts();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::optional<fuzzkept::TKept> kept;
+  {
+    RecordingWindow window;
+    Poison(1);
+    const auto poisoned = savedgame::StateOf();
+    kept = fuzzkept::Restore(text);
+    if (!kept) {
+      Check(savedgame::StateOf() == poisoned, "a refused text changed the game", text);
+      Check(window.calls.empty(), "a refused text wrote to the window", text);
+      return 0;
+    }
+    const std::string broken = fuzzkept::BrokenInvariant();
+    Check(broken.empty(), "the restored game breaks an invariant: " + broken, text);
+    const std::string unshown = fuzzkept::FigureNotShown(window);
+    Check(unshown.empty(), "the window shows other figures: " + unshown, text);
+  }
+  const auto restored = savedgame::StateOf();
+  const std::string saved = fuzzkept::Save(*kept);
+  Check(saved == text, "saving the restored game gave other bytes:\n" + saved, text);
+
+  RecordingWindow window;
+  Poison(2);
+  const std::optional<fuzzkept::TKept> again = fuzzkept::Restore(saved);
+  Check(again.has_value(), "the save of a restored game was refused", text);
+  Check(savedgame::StateOf() == restored, "restored again, the game differs", text);
+  Check(fuzzkept::SameKept(*again, *kept), "restored again, the kept window differs", text);
+  Check(fuzzkept::Save(*again) == saved, "saved again, the bytes differ", text);
+  return 0;
+}
