@@ -75,7 +75,11 @@ std::vector<std::int64_t> NumbersOf(const TLines& lines) {
   return numbers;
 }
 
+// A number of the text or an edge, or one a little below the 32-bit limit, where a count
+// that grows overflows.
 std::string ANumber(TRandom& random, const std::vector<std::int64_t>& numbers) {
+  if (Below(random, 5) == 0)
+    return std::to_string(INT32_MAX - static_cast<std::int64_t>(Below(random, 12)));
   std::int64_t number = AnyOf(random, numbers);
   if (Below(random, 3) == 0) number += static_cast<std::int64_t>(Below(random, 7)) - 3;
   return std::to_string(number);

@@ -5,7 +5,9 @@
 //   - refused, the game and the window must be untouched;
 //   - taken, the game must keep every invariant (GameInvariants.h), the window must show its
 //     figures, saving it must give the same bytes back, and restoring those into a game
-//     poisoned otherwise must give the same game and the same kept window.
+//     poisoned otherwise must give the same game and the same kept window;
+//   - and every press the window then offers must leave a game that keeps them too and whose
+//     save is taken back.
 // A broken check prints what broke with the text and aborts, which libFuzzer reports as a
 // crash and keeps the text of (crash-<hash>). The texts are mutated line by line as well as
 // byte by byte (LineMutator.cpp).
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +51,31 @@ void Poison(std::int32_t mark) {
   Inventory = {-mark, -mark, 2 + mark, 2 + mark};
   CurrentState = {static_cast<TEncounterKind>(200 + mark), -mark, 100 + mark,
                   "poison " + std::to_string(mark),        -mark, -mark};
+}
+
+// Every press the window offers, each made on the game restored anew, with chance drawn from
+// the text: the game after it must keep every invariant and show its figures, and its save
+// must be taken back, for a game one press from a kept one is a game the game reaches.
+void PressEach(std::string_view text) {
+  const auto seed = static_cast<std::uint32_t>(std::hash<std::string_view>{}(text));
+  for (int each = 0; each <= static_cast<int>(savedgame::Press::CloseShop); ++each) {
+    const auto press = static_cast<savedgame::Press>(each);
+    savedgame::FormPlayer player;
+    const std::optional<fuzzkept::TKept> kept = fuzzkept::Restore(text);
+    Check(kept.has_value(), "a text taken once was refused", text);
+    player.focus = kept->focus;
+    if (!player.CanPress(press)) continue;
+    SetSeedSource([seed] { return seed; });
+    player.Make(press);
+    const std::string what = "press " + std::to_string(each) + " from the restored game: ";
+    const std::string broken = fuzzkept::BrokenInvariant();
+    Check(broken.empty(), what + "an invariant broken: " + broken, text);
+    const std::string unshown = fuzzkept::FigureNotShown(*player.window);
+    Check(unshown.empty(), what + "other figures shown: " + unshown, text);
+    const std::string after = fuzzkept::Save(player.Shown());
+    Check(fuzzkept::Restore(after).has_value(), what + "a game whose save is refused:\n" + after,
+          text);
+  }
 }
 
 }  // namespace
@@ -86,5 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(savedgame::StateOf() == restored, "restored again, the game differs", text);
   Check(fuzzkept::SameKept(*again, *kept), "restored again, the kept window differs", text);
   Check(fuzzkept::Save(*again) == saved, "saved again, the bytes differ", text);
+  PressEach(text);
   return 0;
 }
