@@ -7,10 +7,12 @@
 // or moved; two games' lines mixed. The rest are libFuzzer's byte edits. Edits that keep the
 // text within what a game could hold reach the restore's checks, where bytes seldom get past
 // the reader.
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
