@@ -18,16 +18,17 @@
 #include <string_view>
 #include <vector>
 
-#include "TextFormat.h"
-#include "uGameLogic.h"
+#include "MutatorRandom.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
 namespace {
 
-using namespace uGameLogic;
 using TLines = std::vector<std::string>;
-using TRandom = std::minstd_rand;
+using fuzzkept::AGameText;
+using fuzzkept::AnyOf;
+using fuzzkept::Below;
+using fuzzkept::TRandom;
 
 // Split at every separator; Join undoes it, a final separator included.
 TLines Split(std::string_view text, char separator = '\n') {
@@ -50,15 +51,6 @@ std::string Join(const TLines& parts, char separator = '\n') {
   return text;
 }
 
-std::size_t Below(TRandom& random, std::size_t n) {
-  return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
-}
-
-template <typename T>
-const T& AnyOf(TRandom& random, const std::vector<T>& items) {
-  return items[Below(random, items.size())];
-}
-
 // The numbers the text holds, and the limits and edges of the game's ranges.
 std::vector<std::int64_t> NumbersOf(const TLines& lines) {
   std::vector<std::int64_t> numbers = {
@@ -77,62 +69,21 @@ std::vector<std::int64_t> NumbersOf(const TLines& lines) {
   return numbers;
 }
 
-// A number of the text or an edge, or one a little below the 32-bit limit, where a count
+// A number of the text or an edge, its negative, or one near a 32-bit limit, where a count
 // that grows overflows.
 std::string ANumber(TRandom& random, const std::vector<std::int64_t>& numbers) {
-  if (Below(random, 5) == 0)
-    return std::to_string(INT32_MAX - static_cast<std::int64_t>(Below(random, 12)));
+  const auto near = static_cast<std::int64_t>(Below(random, 12));
+  switch (Below(random, 8)) {
+    case 0:
+      return std::to_string(INT32_MAX - near);
+    case 1:
+      return std::to_string(INT32_MIN + near);
+    case 2:
+      return std::to_string(-AnyOf(random, numbers));
+  }
   std::int64_t number = AnyOf(random, numbers);
   if (Below(random, 3) == 0) number += static_cast<std::int64_t>(Below(random, 7)) - 3;
   return std::to_string(number);
-}
-
-const std::string& AName(TRandom& random) {
-  return Below(random, 2) == 0 ? Texts.Victims[Below(random, Texts.Victims.size())]
-                               : Texts.Enemies[Below(random, Texts.Enemies.size())];
-}
-
-// A text as the game writes it, with a name and numbers of its own or of the text.
-std::string AGameText(TRandom& random, const std::vector<std::int64_t>& numbers) {
-  const auto number = [&] {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(AnyOf(random, numbers), INT32_MIN, INT32_MAX));
-  };
-  const auto any3 = [&](const TText3& texts) -> const std::string& {
-    return texts[Below(random, texts.size())];
-  };
-  switch (Below(random, 9)) {
-    case 0:
-      return FormatText(any3(Texts.VictimSeen), {AName(random), number()}) + " " + Texts.RobPrompt;
-    case 1:
-      return FormatText(any3(Texts.EnemySeen), {AName(random), number()}) + " " + Texts.FightPrompt;
-    case 2: {
-      const TText3* outcomes[] = {&Texts.RobSucceeded, &Texts.RobFailed, &Texts.FightWon,
-                                  &Texts.ArrowWon, &Texts.FightLostPaid};
-      return FormatText(any3(*outcomes[Below(random, std::size(outcomes))]), {number()});
-    }
-    case 3:
-      return FormatText(Texts.OilWon, {number()});
-    case 4:
-      return any3(Below(random, 2) == 0 ? Texts.FightLostBroke : Texts.EmptyStreet);
-    case 5:
-      return FormatText(Texts.SkippedFmt, {AName(random)});
-    case 6:
-      return Texts.Spotted;
-    case 7: {
-      const std::string_view captions[] = {kCaptionAttack, kCaptionRob,   kCaptionNext,
-                                           kCaptionSkip,   "Начать игру", ""};
-      return std::string(captions[Below(random, std::size(captions))]);
-    }
-    default: {
-      const char* controls[] = {"BitBtn1",           "BitBtn2",
-                                "BitBtn3",           "BitBtn7",
-                                "BitBtn8",           "BitBtn9",
-                                "ShopPanel",         "BitBtn2 BitBtn8",
-                                "BitBtn8 ShopPanel", "BitBtn2 BitBtn8 ShopPanel"};
-      return controls[Below(random, std::size(controls))];
-    }
-  }
 }
 
 // One edit of one line, or of the lines' order.
