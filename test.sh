@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Gloamrun developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Gloamrun and runs every test: the release build, then the
-# whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then the game logic
+# whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, the logic's tests
+# under clang's too (and a bounded run of its fuzz target), then the game logic
 # cross-built for Windows under Wine and compiled to WebAssembly under Node, and the web page
 # in three browsers: Chromium, Firefox ESR and WebKit. A skipped test fails the run, unless
 # README.md names it as skipped in that build (tests/run-ctest.sh; the page's tests count
@@ -13,7 +14,7 @@ source scripts/packages.sh
 bash scripts/ensure-packages.sh "${TEST_PACKAGES[@]}"
 
 jobs=$(nproc)
-for preset in release asan; do
+for preset in release asan clang-sanitize; do
   echo "== $preset build"
   cmake --preset "$preset" -DBUILD_TESTING=ON >/dev/null
   cmake --build --preset "$preset" -j"$jobs"

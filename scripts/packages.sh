@@ -50,6 +50,9 @@ TEST_PACKAGES=(
   # private Xvfb (xvfb, xauth above).
   chromium firefox-esr nodejs
   webkit2gtk-driver gir1.2-webkit2-4.1 python3-gi
+  # The logic's tests again under clang's sanitizers, and its fuzz target (libFuzzer): the
+  # clang-sanitize preset.
+  clang libclang-rt-14-dev
 )
 # The benchmark of the game logic (the bench preset).
 BENCH_PACKAGES=(
