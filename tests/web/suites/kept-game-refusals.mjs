@@ -96,14 +96,17 @@ inEachBrowser('The kept game refused', (suite) => {
       await pressUntil(page, (s) => pendingOf(s) === 'enemy', 'an enemy');
       const kept = await readKept(page);
       for (const { name, edit } of BAD_VALUES) {
-        await writeKept(page, { key: kept.key, value: edit(kept.value) });
+        const bad = edit(kept.value);
+        await writeKept(page, { key: kept.key, value: bad });
         consoleLines.length = 0;
         await reloadGame(page);
         assert.deepEqual(await look(page), fresh, `${name}: not a new game`);
         const lines = gameLines(consoleLines);
         assert.equal(lines.length, 1, `${name}: ${JSON.stringify(lines)}`);
         assert.ok(isWarning(lines[0]), `${name}: ${JSON.stringify(lines[0])}`);
-        assert.equal(await readKept(page), null, `${name}: the bad value is still kept`);
+        // Gone, or already the new game's: the browser's first focus on the main button may
+        // come before or after the game has started, and the game is kept when it does.
+        assert.notEqual((await readKept(page))?.value, bad, `${name}: the bad value is still kept`);
         // The new game plays, and is kept.
         await page.keyboard.press('Enter');
         assert.deepEqual(new Referee().main(fresh, await look(page)), [], name);

@@ -15,11 +15,18 @@ import { recordLiveRegions, takeSpoken } from '../harness/live-regions.mjs';
 import { pendingOf, Referee } from '../harness/referee.mjs';
 import { serve } from '../harness/server.mjs';
 import { inEachBrowser, pageDir } from '../harness/site.mjs';
+import { readStory } from '../harness/story.mjs';
 
-// Someone met, nothing waiting, and money in the purse, so that a win or a loss after the
-// reload shows in the figures (and the shop can be opened).
+// Someone met, then an empty street, and money in the purse, so that a win or a loss after the
+// reload shows in the figures (and the shop can be opened). The money is set only where the
+// last story says nothing of it: after a win or a loss, money the story cannot leave makes a
+// game that no play reaches, which the reload would rightly refuse.
 async function withMoney(page, money) {
-  await pressUntil(page, (s) => s.b2 === 'Пропустить' && pendingOf(s) === 'none', 'a street after someone');
+  await pressUntil(
+    page,
+    (s) => s.b2 === 'Пропустить' && readStory(s.message)?.kind === 'emptyStreet',
+    'an empty street after someone',
+  );
   await setMoney(page, money);
 }
 const reachWithMoney = (wanted, what) => async (page) => {
