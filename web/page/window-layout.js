@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 The Gloamrun developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A small classic script, written into the page's head by the build right after the styles,
+// so that it decides before the first frame: the desktop window's layout (its controls at
+// their places and sizes) is kept only while the window's face is drawn at its designed size.
+// Its boxes are made for that size: a larger minimum font size, a zoom of the text alone, or
+// a user style that spaces the text out would overfill them. Then the page takes the layout
+// that flows (the column, or sideways on a screen wider than tall), whatever the viewport.
+//
+// The styles choose a layout by the viewport alone (the media query of the window's size,
+// named by the meta element gloamrun-window-layout, and its negation); this script switches
+// the two rules' media off and on. Its probe, a text in the face at the smallest size that
+// the window descriptions give (the meta element's data-face: "SIZE LINE-HEIGHT"), tells it
+// the face's size; the probe stays on the page, so that a change of the text's size or
+// spacing while the game runs is seen as it happens. Its text is drawn at that size and at 8
+// times it (page_layout.py's PROBE_SCALE): the computed size, spacing and line height tell of
+// a larger size or a user's spacing, and the small text drawn wider than an eighth of the
+// large tells of a minimum font size that the computed size leaves out (Firefox's). The root element carries
+// data-face-resized while the page flows for that reason.
+(function () {
+  'use strict';
+  var doc = document;
+  var meta = doc.querySelector('meta[name="gloamrun-window-layout"]');
+  var windowMedia = meta.content;
+  var face = meta.getAttribute('data-face').split(' ');
+  var windowText = matchMedia(windowMedia).media;
+  var flowText = matchMedia('not all and ' + windowMedia).media;
+  var windowRules = [];
+  var flowRules = [];
+
+  for (var s = 0; s < doc.styleSheets.length; s++) {
+    var rules = doc.styleSheets[s].cssRules;
+    for (var r = 0; r < rules.length; r++) {
+      if (!rules[r].media) continue;
+      if (rules[r].media.mediaText === windowText) windowRules.push(rules[r]);
+      else if (rules[r].media.mediaText === flowText) flowRules.push(rules[r]);
+    }
+  }
+  if (windowRules.length === 0 || flowRules.length === 0) {
+    console.error('Gloamrun: the page has no rules of the window layout (' + windowText + ') to switch');
+    return;
+  }
+
+  var SCALE = 8;
+  var probe = doc.createElement('span');
+  probe.className = 'face-probe';
+  probe.setAttribute('aria-hidden', 'true');
+  var small = doc.createElement('span');
+  var large = doc.createElement('span');
+  small.textContent = large.textContent = 'Купить флягу с маслом';
+  probe.append(small, large);
+  doc.documentElement.appendChild(probe);
+
+  var zero = function (value) {
+    return value === 'normal' || parseFloat(value) === 0;
+  };
+  function asDesigned() {
+    var style = getComputedStyle(small);
+    var drawnLarger = small.getBoundingClientRect().width * SCALE > large.getBoundingClientRect().width * 1.05;
+    return style.fontSize === face[0] && style.lineHeight === face[1] && zero(style.letterSpacing) && zero(style.wordSpacing) &&
+      !drawnLarger;
+  }
+
+  var flowing = null;
+  function choose() {
+    var flow = !asDesigned();
+    if (flow === flowing) return;
+    flowing = flow;
+    for (var w = 0; w < windowRules.length; w++) windowRules[w].media.mediaText = flow ? 'not all' : windowText;
+    for (var f = 0; f < flowRules.length; f++) flowRules[f].media.mediaText = flow ? 'all' : flowText;
+    if (flow) doc.documentElement.setAttribute('data-face-resized', '');
+    else doc.documentElement.removeAttribute('data-face-resized');
+  }
+  choose();
+
+  // In the body from its start on (the page's content lies there); watched there for a text
+  // that grows or shrinks.
+  doc.addEventListener('DOMContentLoaded', function () {
+    doc.body.appendChild(probe);
+    choose();
+    if (typeof ResizeObserver === 'function') {
+      var watch = new ResizeObserver(choose);
+      watch.observe(small);
+      watch.observe(large);
+    }
+  });
+})();
