@@ -15,6 +15,7 @@ import { look, openGame } from '../harness/game-page.mjs';
 import { hookedFiles, setMoney } from '../harness/hooks.mjs';
 import { pressUntil } from '../harness/kept-game.mjs';
 import { layoutOf } from '../harness/layouts.mjs';
+import { moveTo, pointOn } from '../harness/pointer.mjs';
 import { pendingOf } from '../harness/referee.mjs';
 import { serve } from '../harness/server.mjs';
 import { inEachBrowser, pageDir } from '../harness/site.mjs';
@@ -97,7 +98,8 @@ inEachBrowser('The page at any zoom, font size and spacing', (suite) => {
 
             await page.click('#BitBtn8');
             assert.ok((await look(page)).shopOpen, 'the shop did not open');
-            await page.hover('#BitBtn6');
+            await page.evaluate(() => document.getElementById('BitBtn6').scrollIntoView({ block: 'center' }));
+            await moveTo(page, await pointOn(page, 'BitBtn6'));
             await page.waitForFunction(() => document.getElementById('Label6').textContent.trim() !== '');
             await assertWhole(page, 'in the shop, a description shown');
 
