@@ -15,7 +15,9 @@
 // spacing while the game runs is seen as it happens. Its text is drawn at that size and at 8
 // times it (page_layout.py's PROBE_SCALE): the computed size, spacing and line height tell of
 // a larger size or a user's spacing, and the small text drawn wider than an eighth of the
-// large tells of a minimum font size that the computed size leaves out (Firefox's). The root element carries
+// large tells of a minimum font size that the computed size leaves out (Firefox's). (Drawn
+// wider by a fifth: small sizes are drawn up to 6% wider than their share where the engine
+// rounds the glyphs' advances, as WebKit does; so Firefox moves at a minimum of 14 and more.) The root element carries
 // data-face-resized while the page flows for that reason.
 (function () {
   'use strict';
@@ -54,16 +56,19 @@
   var zero = function (value) {
     return value === 'normal' || parseFloat(value) === 0;
   };
-  function asDesigned() {
+  // measured: whether to compare the drawn widths too, which lays the page out; before the
+  // body has come, the computed style alone (laying out the head's early page would delay the
+  // page's first frame and its autofocus).
+  function asDesigned(measured) {
     var style = getComputedStyle(small);
-    var drawnLarger = small.getBoundingClientRect().width * SCALE > large.getBoundingClientRect().width * 1.05;
+    var drawnLarger = measured && small.getBoundingClientRect().width * SCALE > large.getBoundingClientRect().width * 1.2;
     return style.fontSize === face[0] && style.lineHeight === face[1] && zero(style.letterSpacing) && zero(style.wordSpacing) &&
       !drawnLarger;
   }
 
   var flowing = null;
-  function choose() {
-    var flow = !asDesigned();
+  function choose(measured) {
+    var flow = !asDesigned(measured !== false);
     if (flow === flowing) return;
     flowing = flow;
     for (var w = 0; w < windowRules.length; w++) windowRules[w].media.mediaText = flow ? 'not all' : windowText;
@@ -71,13 +76,13 @@
     if (flow) doc.documentElement.setAttribute('data-face-resized', '');
     else doc.documentElement.removeAttribute('data-face-resized');
   }
-  choose();
+  choose(false);
 
   // In the body from its start on (the page's content lies there); watched there for a text
-  // that grows or shrinks.
+  // that grows or shrinks. The watch's first report comes with the first frame's layout,
+  // before it is drawn.
   doc.addEventListener('DOMContentLoaded', function () {
     doc.body.appendChild(probe);
-    choose();
     if (typeof ResizeObserver === 'function') {
       var watch = new ResizeObserver(choose);
       watch.observe(small);

@@ -4,7 +4,9 @@
 // the moment shows drawn whole (its text inside its box, its box inside whatever clips it),
 // none over another, none beyond the screen's sides, and the page never scrolling sideways;
 // an open box with its title and its first line in view, and within the screen's height,
-// scrolling inside itself where it must. Scrolling down the page is allowed.
+// scrolling inside itself where it must. Scrolling down the page is allowed. A picture may be
+// cut off at the window's edge, and lie under the controls drawn after it, as the desktop
+// window draws its pictures; beside them, nowhere else.
 import { mainWindow, shopPanel } from './ui-form.mjs';
 
 const CONTROLS = [...mainWindow().controls, ...shopPanel().controls]
@@ -58,26 +60,33 @@ function breaches({ controls, boxParts }) {
     if (r.left < -0.5 || r.right > width + 0.5) found.push(`${e.id}: at ${at(r)}, beyond the screen's ${width}`);
     const text = textBox(e);
     if (text !== null && beyond(text, r)) found.push(`${e.id}: text at ${at(text)} beyond its box at ${at(r)}`);
-    const outer = clipper(e);
+    const outer = e instanceof HTMLImageElement ? null : clipper(e);
     if (outer !== null && beyond(r, outer.getBoundingClientRect())) {
       found.push(`${e.id}: at ${at(r)}, cut off by ${outer.id || outer.tagName} at ${at(outer.getBoundingClientRect())}`);
     }
     return r;
   };
 
+  // The drawing order of a picture placed under the controls, or null for one in the flow.
+  const drawnUnder = (e) => {
+    const style = getComputedStyle(e);
+    return e instanceof HTMLImageElement && style.position !== 'static' ? Number(style.zIndex) : null;
+  };
+  const zOf = (id) => Number(getComputedStyle(document.getElementById(id)).zIndex);
   const dialog = document.getElementById('MessageBox');
   const placed = [];
   for (const id of controls) {
     const e = document.getElementById(id);
     if (!shown(e)) continue;
     const r = check(e);
-    if (r !== null) placed.push({ id, r });
+    if (r !== null) placed.push({ id, r, under: drawnUnder(e) });
   }
   for (const [i, a] of placed.entries()) {
     for (const b of placed.slice(i + 1)) {
       const across = Math.min(a.r.right, b.r.right) - Math.max(a.r.left, b.r.left);
       const down = Math.min(a.r.bottom, b.r.bottom) - Math.max(a.r.top, b.r.top);
-      if (across > 0.5 && down > 0.5) found.push(`${a.id} over ${b.id}`);
+      const beneath = (p, q) => p.under !== null && p.under < zOf(q.id);
+      if (across > 0.5 && down > 0.5 && !beneath(a, b) && !beneath(b, a)) found.push(`${a.id} over ${b.id}`);
     }
   }
 

@@ -6,7 +6,8 @@
 // the longest story and both buttons shown, in the shop with the richest figure and a
 // description shown, and with a box open: every control whole and inside its box, none over
 // another, nothing beyond the screen's sides, the box's title and first line in view. The
-// desktop window's layout shows only where its face is at its designed size.
+// desktop window's layout shows only where its face is at its designed size; there, as
+// designed, the same check holds.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { launch, userStyleOnPage } from '../harness/browsers.mjs';
@@ -29,6 +30,11 @@ const DESKTOP = { width: 1280, height: 800 };
 const UPRIGHT = { width: 360, height: 740, hasTouch: true, isMobile: true };
 const SIDEWAYS = { width: 740, height: 360, hasTouch: true, isMobile: true };
 const SETTINGS = [
+  {
+    name: 'as the window was designed',
+    launch: {},
+    viewports: [[DESKTOP, 'desktop']],
+  },
   {
     name: 'zoomed to 400%',
     launch: {},
@@ -68,18 +74,20 @@ inEachBrowser('The page at any zoom, font size and spacing', (suite) => {
 
   for (const setting of SETTINGS) {
     describe(setting.name, () => {
-      let browser;
+      // A browser of the setting's own, where it has settings; the suites' browser otherwise.
+      let own = null;
+      const settled = Object.keys(setting.launch).length > 0;
       before(async () => {
-        browser = await launch(suite.kind, setting.launch);
+        if (settled) own = await launch(suite.kind, setting.launch);
       });
       after(async () => {
-        await browser?.close();
+        await own?.close();
       });
 
       for (const [viewport, layout] of setting.viewports) {
         test(`${viewport.width}x${viewport.height}: the ${layout} layout, whole in the street, the shop and a box`, async () => {
           const style = setting.launch.userStyle ?? null;
-          const { page, errors, close } = await openGame(browser, hooked.url, {
+          const { page, errors, close } = await openGame(own ?? suite.browser, hooked.url, {
             viewport,
             prepare: (p) => userStyleOnPage(suite.kind, p, style, { loaded: false }),
           });
