@@ -16,9 +16,11 @@ and scripts.
 The page's styles are in the page itself, minified, so that its first paint waits for no
 other file: the given stylesheets, then the layout made from the descriptions, then the
 narrow stylesheet under the media query of the narrow layout, and within it, on a screen wider
-than tall and not too low (SIDEWAYS_MEDIA), the sideways stylesheet followed by the sideways layout's places made from the
-descriptions (wherever the whole window does not fit). (The build gives the policy the hash of
-each inline block.) The window's background is the custom property --window-background.
+than tall and not too low (SIDEWAYS_MEDIA), the sideways stylesheet followed by the sideways
+layout's places made from the descriptions (wherever the whole window does not fit). The
+page's script window-layout.js turns the window's layout off and the narrow one on wherever
+the face is drawn larger than designed. (The build gives the policy the hash of each inline
+block.) The window's background is the custom property --window-background.
 
 The template's placeholders, each alone on its line (its indentation is kept):
     {{window-controls}}  the controls of the window, inside the element of the window
