@@ -12,13 +12,10 @@
 // the two rules' media off and on. Its probe, a text in the face at the smallest size that
 // the window descriptions give (the meta element's data-face: "SIZE LINE-HEIGHT"), tells it
 // the face's size; the probe stays on the page, so that a change of the text's size or
-// spacing while the game runs is seen as it happens. Its text is drawn at that size and at 8
-// times it (page_layout.py's PROBE_SCALE): the computed size, spacing and line height tell of
-// a larger size or a user's spacing, and the small text drawn wider than an eighth of the
-// large tells of a minimum font size that the computed size leaves out (Firefox's). (Drawn
-// wider by a fifth: small sizes are drawn up to 6% wider than their share where the engine
-// rounds the glyphs' advances, as WebKit does; so Firefox moves at a minimum of 14 and more.) The root element carries
-// data-face-resized while the page flows for that reason.
+// spacing while the game runs is seen as it happens. The computed size, spacing and line
+// height tell of a larger size or a user's spacing; the probe drawn wider than a canvas
+// measures the same text in the same face and size tells of a minimum font size, which
+// Firefox leaves out of the computed size and which no engine applies to a canvas's text.
 (function () {
   'use strict';
   var doc = document;
@@ -43,27 +40,30 @@
     return;
   }
 
-  var SCALE = 8;
   var probe = doc.createElement('span');
   probe.className = 'face-probe';
   probe.setAttribute('aria-hidden', 'true');
-  var small = doc.createElement('span');
-  var large = doc.createElement('span');
-  small.textContent = large.textContent = 'Купить флягу с маслом';
-  probe.append(small, large);
+  var text = doc.createElement('span');
+  text.textContent = 'Купить флягу с маслом';
+  probe.appendChild(text);
   doc.documentElement.appendChild(probe);
+  var canvas = doc.createElement('canvas').getContext('2d');
 
   var zero = function (value) {
     return value === 'normal' || parseFloat(value) === 0;
   };
-  // measured: whether to compare the drawn widths too, which lays the page out; before the
+  // measured: whether to compare the drawn width too, which lays the page out; before the
   // body has come, the computed style alone (laying out the head's early page would delay the
-  // page's first frame and its autofocus).
+  // page's first frame and its autofocus). A face still on its way draws both in the same
+  // fallback; the probe's size changes as the face comes, and it is measured again.
+  function drawnLarger(style) {
+    canvas.font = 'bold ' + face[0] + ' ' + style.fontFamily;
+    return text.getBoundingClientRect().width > canvas.measureText(text.textContent).width * 1.04;
+  }
   function asDesigned(measured) {
-    var style = getComputedStyle(small);
-    var drawnLarger = measured && small.getBoundingClientRect().width * SCALE > large.getBoundingClientRect().width * 1.2;
-    return style.fontSize === face[0] && style.lineHeight === face[1] && zero(style.letterSpacing) && zero(style.wordSpacing) &&
-      !drawnLarger;
+    var style = getComputedStyle(text);
+    return style.fontSize === face[0] && style.lineHeight === face[1] && zero(style.letterSpacing) &&
+      zero(style.wordSpacing) && !(measured && drawnLarger(style));
   }
 
   var flowing = null;
@@ -84,9 +84,7 @@
   doc.addEventListener('DOMContentLoaded', function () {
     doc.body.appendChild(probe);
     if (typeof ResizeObserver === 'function') {
-      var watch = new ResizeObserver(choose);
-      watch.observe(small);
-      watch.observe(large);
+      new ResizeObserver(choose).observe(text);
     }
   });
 })();

@@ -13,11 +13,6 @@ from font_metrics import LineHeights
 from pictures import PICTURES, fitted_size, jpeg_size
 from ui_form import Control, Form
 
-# The face's probe draws its text at the smallest size and at this many times it, larger than
-# any minimum font size a browser offers: the one drawn wider than its share of the other is
-# drawn larger than its size.
-PROBE_SCALE = 8
-
 _ALIGNMENT = {"AlignHCenter": "center", "AlignRight": "right"}
 
 
@@ -85,8 +80,7 @@ class LayoutWriter:
                     glyph = f'background-image: url("glyphs/{control.glyph}.png")'
                     every.append(css_rule(f"#{control.name}::before", [glyph]))
         size, line_height = self.probe_face(window, panels)
-        every.append(css_rule(".face-probe > :first-child", [f"font-size: {size}px", f"line-height: {line_height}px"]))
-        every.append(css_rule(".face-probe > :last-child", [f"font-size: {size * PROBE_SCALE}px"]))
+        every.append(css_rule(".face-probe > *", [f"font-size: {size}px", f"line-height: {line_height}px"]))
         header = "/* Made at build time from the window descriptions (window/*.ui): edit those, not this. */\n"
         return header + "".join(every) + f"@media {wide_media(window)} {{\n" + "".join(wide) + "}\n"
 

@@ -49,6 +49,12 @@ const SETTINGS = [
     viewports: [[DESKTOP, 'sideways'], [UPRIGHT, 'column'], [SIDEWAYS, 'sideways']],
   },
   {
+    // One pixel above the window's smallest text: its boxes hold no more.
+    name: 'a minimum font size of 12',
+    launch: { minimumFontSize: 12 },
+    viewports: [[DESKTOP, 'sideways']],
+  },
+  {
     name: 'the text spaced out',
     launch: { userStyle: SPACING },
     viewports: [[DESKTOP, 'sideways'], [UPRIGHT, 'column'], [SIDEWAYS, 'sideways']],
