@@ -24,6 +24,7 @@ import './suites/kept-game.mjs';
 import './suites/kept-game-refusals.mjs';
 import './suites/game-sites.mjs';
 import './suites/contexts.mjs';
+import './suites/any-size.mjs';
 
 for (const kind of BROWSERS) {
   describe(kind.name, () => {

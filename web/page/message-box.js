@@ -30,7 +30,10 @@ export class MessageBox {
       this.focusBefore = this.dialog.ownerDocument.activeElement;
       this.dialog.showModal();
     }
-    this.ok.focus();
+    // OK takes the focus without scrolling a box higher than the screen down to it: the box
+    // opens at its top, the title and the first line in view.
+    this.ok.focus({ preventScroll: true });
+    this.dialog.scrollTop = 0;
   }
 
   // Lines are parted by line break elements, not "\n" characters: going up a line, Orca 43

@@ -16,9 +16,11 @@ and scripts.
 The page's styles are in the page itself, minified, so that its first paint waits for no
 other file: the given stylesheets, then the layout made from the descriptions, then the
 narrow stylesheet under the media query of the narrow layout, and within it, on a screen wider
-than tall, the sideways stylesheet followed by the sideways layout's places made from the
-descriptions (wherever the whole window does not fit). (The build gives the policy the hash of
-each inline block.) The window's background is the custom property --window-background.
+than tall and not too low (SIDEWAYS_MEDIA), the sideways stylesheet followed by the sideways
+layout's places made from the descriptions (wherever the whole window does not fit). The
+page's script window-layout.js turns the window's layout off and the narrow one on wherever
+the face is drawn larger than designed. (The build gives the policy the hash of each inline
+block.) The window's background is the custom property --window-background.
 
 The template's placeholders, each alone on its line (its indentation is kept):
     {{window-controls}}  the controls of the window, inside the element of the window
@@ -27,7 +29,9 @@ The template's placeholders, each alone on its line (its indentation is kept):
     {{styles}}           the page's styles
     {{script NAME}}      the classic script NAME, from the template's folder
 and anywhere in a line: {{title}} (the window's caption), {{description}} (the manifest's),
-{{background}} (the window's background).
+{{background}} (the window's background), {{window-layout}} (the media query of the layout
+of the desktop window), {{face}} (the size and line height of the face's probe, which tells
+the page whether its face is drawn at the designed size: window-layout.js).
 """
 from __future__ import annotations
 
@@ -44,6 +48,12 @@ from page_markup import MarkupWriter
 from pictures import JpegError
 from sideways_layout import sideways_stylesheet
 from ui_form import read_form
+
+
+# A screen wider than tall and at least as high as the smallest phone on its side: lower than
+# that (a browser zoomed far in), the whole window at once cannot hold its texts, and the page
+# takes the column, which scrolls down.
+SIDEWAYS_MEDIA = "(orientation: landscape) and (min-height: 320px)"
 
 
 def fill_blocks(template: str, blocks: dict[str, callable]) -> str:
@@ -120,7 +130,8 @@ def write_page() -> None:
         with open(path, encoding="utf-8") as stream:
             styles += stream.read()
     styles += f":root {{\n  --window-background: {background};\n}}\n"
-    styles += LayoutWriter(args.pictures, LineHeights(args.font)).stylesheet(window, panels)
+    layout = LayoutWriter(args.pictures, LineHeights(args.font))
+    styles += layout.stylesheet(window, panels)
     narrow = ""
     if args.narrow_stylesheet:
         with open(args.narrow_stylesheet, encoding="utf-8") as stream:
@@ -128,7 +139,7 @@ def write_page() -> None:
     if args.sideways_stylesheet:
         with open(args.sideways_stylesheet, encoding="utf-8") as stream:
             sideways = stream.read()
-        narrow += f"@media (orientation: landscape) {{\n{sideways}{sideways_stylesheet(window, panels)}}}\n"
+        narrow += f"@media {SIDEWAYS_MEDIA} {{\n{sideways}{sideways_stylesheet(window, panels)}}}\n"
     if narrow:
         styles += f"@media not all and {wide_media(window)} {{\n{narrow}}}\n"
 
@@ -148,7 +159,9 @@ def write_page() -> None:
             "script": script,
         },
     )
-    page = fill_texts(page, {"title": window.root.title, "description": description, "background": background})
+    face = "{}px {}px".format(*layout.probe_face(window, panels))
+    texts = {"title": window.root.title, "description": description, "background": background}
+    page = fill_texts(page, {**texts, "window-layout": media, "face": face})
     with open(args.out, "w", encoding="utf-8") as stream:
         stream.write(page)
 

@@ -79,8 +79,18 @@ class LayoutWriter:
                 if control.glyph:
                     glyph = f'background-image: url("glyphs/{control.glyph}.png")'
                     every.append(css_rule(f"#{control.name}::before", [glyph]))
+        size, line_height = self.probe_face(window, panels)
+        every.append(css_rule(".face-probe > *", [f"font-size: {size}px", f"line-height: {line_height}px"]))
         header = "/* Made at build time from the window descriptions (window/*.ui): edit those, not this. */\n"
         return header + "".join(every) + f"@media {wide_media(window)} {{\n" + "".join(wide) + "}\n"
+
+    def probe_face(self, window: Form, panels: list[Form]) -> tuple[int, int]:
+        """The pixel size and line height of the smallest text of the descriptions: the page's
+        probe of the face (window-layout.js) is drawn at them, so that a face drawn larger
+        than any text of the window was made for moves the page out of the window's layout."""
+        sizes = [c.pixel_size for form in [window, *panels] for c in form.controls() if c.pixel_size is not None]
+        size = min(sizes)
+        return size, self.line_heights.at(size)
 
 
 def wide_media(window: Form) -> str:

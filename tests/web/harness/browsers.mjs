@@ -36,19 +36,33 @@ export const BROWSERS = chosen?.length ? ALL.filter((kind) => chosen.includes(ki
 // scriptsOff: the browser runs no script of any page, as with scripts turned off in its
 // settings. storageOff: cookies blocked for every site in its settings, which keeps every page
 // from storing anything as well. forcedColours (Firefox): the page's colours overridden by the
-// browser's own, always, as its colour settings allow.
-export async function launch(kind, { scriptsOff = false, storageOff = false, forcedColours = false } = {}) {
+// browser's own, always, as its colour settings allow. minimumFontSize: the smallest font size
+// in CSS pixels, as the browser's setting of that name. userStyle: a style sheet of the user's
+// for every page (Firefox's userContent.css, WebKitGTK's user style sheet); Chromium has none,
+// and a test adds it to each page as an extension would (userStyleOnPage).
+export async function launch(
+  kind,
+  { scriptsOff = false, storageOff = false, forcedColours = false, minimumFontSize = null, userStyle = null } = {},
+) {
   if (kind.browser === 'webkit') {
-    return launchWebKit({ scriptsOff, storageOff }).catch((error) => {
+    return launchWebKit({ scriptsOff, storageOff, minimumFontSize, userStyle }).catch((error) => {
       throw new Error(`${kind.name} did not start: ${error.message}`);
     });
   }
   const profile = await mkdtemp(join(tmpdir(), `gloamrun-${kind.name}-`));
   const args = [];
-  if (kind.browser === 'chrome' && storageOff) {
+  if (kind.browser === 'chrome' && (storageOff || minimumFontSize !== null)) {
     await mkdir(join(profile, 'Default'));
-    const settings = { profile: { default_content_setting_values: { cookies: 2 } } };
+    const settings = {};
+    if (storageOff) settings.profile = { default_content_setting_values: { cookies: 2 } };
+    if (minimumFontSize !== null) {
+      settings.webkit = { webprefs: { minimum_font_size: minimumFontSize, minimum_logical_font_size: minimumFontSize } };
+    }
     await writeFile(join(profile, 'Default', 'Preferences'), JSON.stringify(settings));
+  }
+  if (kind.browser === 'firefox' && userStyle !== null) {
+    await mkdir(join(profile, 'chrome'));
+    await writeFile(join(profile, 'chrome', 'userContent.css'), userStyle);
   }
   if (kind.browser === 'chrome') {
     // The sandbox needs user namespaces that a root CI run does not have.
@@ -68,6 +82,10 @@ export async function launch(kind, { scriptsOff = false, storageOff = false, for
         ...(scriptsOff ? { 'javascript.enabled': false } : {}),
         ...(storageOff ? { 'network.cookie.cookieBehavior': 2 } : {}),
         ...(forcedColours ? { 'browser.display.document_color_use': 2 } : {}),
+        ...(minimumFontSize !== null
+          ? { 'font.minimum-size.x-cyrillic': minimumFontSize, 'font.minimum-size.x-western': minimumFontSize }
+          : {}),
+        ...(userStyle !== null ? { 'toolkit.legacyUserProfileCustomizations.stylesheets': true } : {}),
       },
     });
   } catch (error) {
@@ -80,4 +98,12 @@ export async function launch(kind, { scriptsOff = false, storageOff = false, for
     await rm(profile, { recursive: true, force: true });
   };
   return browser;
+}
+
+// Where the browser takes no user style sheet (Chromium), adds userStyle to the page as an
+// extension does, past the page's policy; call it before the page is loaded and again after.
+export async function userStyleOnPage(kind, page, userStyle, { loaded }) {
+  if (kind.browser !== 'chrome' || userStyle === null) return;
+  if (!loaded) await page.setBypassCSP(true);
+  else await page.addStyleTag({ content: userStyle });
 }

@@ -9,8 +9,8 @@ export const PHONE = { width: 360, height: 740, hasTouch: true, isMobile: true }
 
 // Opens the page at url. beforeScripts: functions run in the page before any of its own
 // scripts. waitForGame: wait until the logic has loaded (the buy buttons carry the game's
-// offers from then on).
-export async function openGame(browser, url, { viewport = WIDE, beforeScripts = [], waitForGame = true } = {}) {
+// offers from then on). prepare: a function of the page run before it loads.
+export async function openGame(browser, url, { viewport = WIDE, beforeScripts = [], waitForGame = true, prepare = null } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   page.setDefaultTimeout(30_000);
@@ -23,6 +23,7 @@ export async function openGame(browser, url, { viewport = WIDE, beforeScripts = 
   });
   await page.setViewport(viewport);
   for (const script of beforeScripts) await page.evaluateOnNewDocument(script);
+  await prepare?.(page);
   await page.goto(url, { waitUntil: 'load' });
   if (waitForGame) await gameLoaded(page);
   return { page, context, errors, consoleLines, close: () => context.close() };

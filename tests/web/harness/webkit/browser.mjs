@@ -11,7 +11,7 @@ import { WebKitContext } from './context.mjs';
 import { Windows } from './windows.mjs';
 import { startXvfb } from './xvfb.mjs';
 
-export async function launchWebKit({ scriptsOff = false, storageOff = false } = {}) {
+export async function launchWebKit({ scriptsOff = false, storageOff = false, minimumFontSize = null, userStyle = null } = {}) {
   const folder = await mkdtemp(join(tmpdir(), 'gloamrun-webkit-'));
   let xvfb;
   try {
@@ -30,7 +30,7 @@ export async function launchWebKit({ scriptsOff = false, storageOff = false } = 
   env.NO_AT_BRIDGE = '1';
   env.MESA_SHADER_CACHE_DISABLE = 'true';
 
-  const windows = new Windows({ env, scriptsOff, storageOff });
+  const windows = new Windows({ env, scriptsOff, storageOff, minimumFontSize, userStyle });
   const contexts = new Set();
   let defaultContext = null;
   const browser = {

@@ -49,8 +49,9 @@ async function startDriver(env) {
 }
 
 // Opens a session whose browser prints its records to onRecord(record). scriptsOff: the
-// pages run none of their own scripts; storageOff: the browser refuses every cookie.
-export async function openSession({ env, scriptsOff = false, storageOff = false, onRecord }) {
+// pages run none of their own scripts; storageOff: the browser refuses every cookie;
+// minimumFontSize: the smallest font size in CSS pixels; userStyle: the user's style sheet.
+export async function openSession({ env, scriptsOff = false, storageOff = false, minimumFontSize = null, userStyle = null, onRecord }) {
   const { driver, url, output } = await startDriver(env);
   for (const stream of [driver.stdout, driver.stderr]) {
     createInterface({ input: stream }).on('line', (line) => {
@@ -66,7 +67,16 @@ export async function openSession({ env, scriptsOff = false, storageOff = false,
     // No timeout for scripts: with one, WebKit's driver arms it through the page's own
     // setTimeout, which a test may have replaced to count the page's timers.
     timeouts: { script: null },
-    'webkitgtk:browserOptions': { binary: '/usr/bin/python3', args: [SHELL, ...(scriptsOff ? ['--scripts-off'] : []), ...(storageOff ? ['--cookies-off'] : [])] },
+    'webkitgtk:browserOptions': {
+      binary: '/usr/bin/python3',
+      args: [
+        SHELL,
+        ...(scriptsOff ? ['--scripts-off'] : []),
+        ...(storageOff ? ['--cookies-off'] : []),
+        ...(minimumFontSize !== null ? [`--minimum-font-size=${minimumFontSize}`] : []),
+        ...(userStyle !== null ? [`--user-style=${userStyle}`] : []),
+      ],
+    },
   });
   let session;
   try {

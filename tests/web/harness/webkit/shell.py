@@ -54,7 +54,7 @@ def report(page, record):
 class Browser:
     """The windows, by context, and the context the next window joins."""
 
-    def __init__(self, scripts_off, cookies_off):
+    def __init__(self, scripts_off, cookies_off, minimum_font_size=None, user_style=None):
         self.web_context = WebKit2.WebContext.get_default()
         self.web_context.set_automation_allowed(True)
         self.web_context.connect("automation-started", self.started)
@@ -65,6 +65,9 @@ class Browser:
         self.settings.set_enable_page_cache(False)
         if scripts_off:
             self.settings.set_enable_javascript(False)
+        if minimum_font_size is not None:
+            self.settings.set_minimum_font_size(minimum_font_size)
+        self.user_style = user_style
         self.cookies_off = cookies_off
         self.contexts = {}  # ID -> the open windows of that context
         self.joining = None
@@ -97,6 +100,16 @@ class Window:
         self.content = WebKit2.UserContentManager()
         self.content.register_script_message_handler(HANDLER)
         self.content.connect("script-message-received::" + HANDLER, self.received)
+        if browser.user_style is not None:
+            self.content.add_style_sheet(
+                WebKit2.UserStyleSheet.new(
+                    browser.user_style,
+                    WebKit2.UserContentInjectedFrames.ALL_FRAMES,
+                    WebKit2.UserStyleLevel.USER,
+                    None,
+                    None,
+                )
+            )
         shared = {"settings": browser.settings, "user_content_manager": self.content}
         if fellow is None:
             self.view = WebKit2.WebView(
@@ -158,7 +171,14 @@ class Window:
 
 def main():
     Gtk.init(sys.argv)
-    Browser("--scripts-off" in sys.argv, "--cookies-off" in sys.argv)
+    options = dict(argument[2:].split("=", 1) for argument in sys.argv[1:] if "=" in argument)
+    minimum = options.get("minimum-font-size")
+    Browser(
+        "--scripts-off" in sys.argv,
+        "--cookies-off" in sys.argv,
+        int(minimum) if minimum is not None else None,
+        options.get("user-style"),
+    )
     Gtk.main()
 
 

@@ -24,7 +24,7 @@ export class Windows {
   #numbered = 0;
   #closed = false;
 
-  // options: { env, scriptsOff, storageOff } for the session's browser.
+  // options: { env, scriptsOff, storageOff, minimumFontSize, userStyle } for the session's browser.
   constructor(options) {
     this.#options = options;
     this.held = new Set(); // the keys down: WebDriver keeps them for the session
