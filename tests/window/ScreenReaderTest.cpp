@@ -202,9 +202,7 @@ void ScreenReaderTest::shopPanelAndButtonsDescribeThemselves() {
   QFETCH(QString, name);
   QFETCH(QString, description);
   TFormFixture f;
-  Step(f, uGameLogic::ekNone);
-  GiveState(500, {0, 0, 0, 0});
-  f.Click("BitBtn8");
+  OpenTheShop(f);
   QVERIFY(f.form->ShopIsOpen());
 
   QAccessibleInterface* accessible =

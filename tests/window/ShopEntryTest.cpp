@@ -116,9 +116,7 @@ TSeenBox PressOkOnTheBoxOf(const std::function<void()>& action, bool atOnce) {
 // box, where the title is fitted into its own.
 void ShopEntryTest::shopPictureIsDrawnUnscaledFromTheTopLeft() {
   TFormFixture f;
-  Step(f, uGameLogic::ekNone);
-  GiveState(500, {0, 0, 0, 0});
-  f.Click("BitBtn8");
+  OpenTheShop(f);
   QVERIFY(f.form->ShopIsOpen());
   QLabel* picture = f.Label("Image2");
   QCOMPARE(picture->size(), QSize(689, 529));
@@ -265,9 +263,7 @@ void ShopEntryTest::offers() {
   QFETCH(QString, oil);
   QFETCH(QString, warning);
   TFormFixture f;
-  Step(f, uGameLogic::ekNone);
-  GiveState(500, {0, 0, 0, 0});
-  f.Click("BitBtn8");
+  OpenTheShop(f);
   QVERIFY(f.form->ShopIsOpen());
   GiveState(money, inventory);  // as earlier purchases in this visit might have left them
 
@@ -327,9 +323,7 @@ void ShopEntryTest::inventoryView() {
 void ShopEntryTest::boxClosedBeforeItIsActivated() {
   TFormFixture f;
   QVERIFY(f.active);
-  Step(f, uGameLogic::ekNone);
-  GiveState(500, {0, 0, 0, 0});
-  f.Click("BitBtn8");
+  OpenTheShop(f);
   f.form->SetMessageBoxHandler({});
 
   const TSeenBox box = PressOkOnTheBoxOf([&] { f.Click("BitBtn9"); }, true);

@@ -72,6 +72,13 @@ inline void GiveState(int money, const TInventory& inventory) {
   uGameLogic::ChangeMoney(0);
 }
 
+// A quiet street, then the shop opened with just the money it asks and nothing held.
+inline void OpenTheShop(TFormFixture& f) {
+  Step(f, uGameLogic::ekNone);
+  GiveState(500, {0, 0, 0, 0});
+  f.Click("BitBtn8");
+}
+
 // The text of the tooltip on screen, or an empty string when none is.
 inline QString ShownHint() {
   return QToolTip::isVisible() ? QToolTip::text() : QString();

@@ -176,9 +176,7 @@ void ShopKeyboardTest::tabWritesTheDescriptionLine() {
   TFormFixture f;
   QVERIFY(f.active);
   MovePointer(f, kParking);
-  Step(f, uGameLogic::ekNone);
-  GiveState(500, {0, 0, 0, 0});
-  f.Click("BitBtn8");
+  OpenTheShop(f);
   QVERIFY(f.form->ShopIsOpen());
 
   for (int key : keys) f.Key(Qt::Key(key));

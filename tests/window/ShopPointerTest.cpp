@@ -140,9 +140,7 @@ void ShopPointerTest::buyButtonTooltipAfterRest() {
   QFETCH(QPoint, point);
   QFETCH(QString, hint);
   TFormFixture f;
-  Step(f, uGameLogic::ekNone);
-  GiveState(500, {0, 0, 0, 0});
-  f.Click("BitBtn8");
+  OpenTheShop(f);
   THintTimer* hints = HintTimerOf(f);
   QVERIFY(hints != nullptr);
   THeldTimer wakeUp(hints->WakeUpTimer());
@@ -244,9 +242,7 @@ void ShopPointerTest::noTooltipElsewhere() {
 // the button and coming back does.
 void ShopPointerTest::tooltipNotRepeatedUntilThePointerLeaves() {
   TFormFixture f;
-  Step(f, uGameLogic::ekNone);
-  GiveState(500, {0, 0, 0, 0});
-  f.Click("BitBtn8");
+  OpenTheShop(f);
   THintTimer* hints = HintTimerOf(f);
   QVERIFY(hints != nullptr);
   THeldTimer wakeUp(hints->WakeUpTimer());
@@ -276,9 +272,7 @@ void ShopPointerTest::tooltipNotRepeatedUntilThePointerLeaves() {
 void ShopPointerTest::focusBackInTheWindowLeavesTheLine() {
   TFormFixture f;
   QVERIFY(f.active);
-  Step(f, uGameLogic::ekNone);
-  GiveState(500, {0, 0, 0, 0});
-  f.Click("BitBtn8");
+  OpenTheShop(f);
   f.Key(Qt::Key_Tab);
   QCOMPARE(f.Label("Label6")->text(), QStringLiteral("Посмотреть содержимое инвентаря"));
   MovePointer(f, kOnArrows);
@@ -313,9 +307,7 @@ void ShopPointerTest::escapeTakesTheHintAwayOnly() {
   QFETCH(int, tabs);
   TFormFixture f;
   QVERIFY(f.active);
-  Step(f, uGameLogic::ekNone);
-  GiveState(500, {0, 0, 0, 0});
-  f.Click("BitBtn8");
+  OpenTheShop(f);
   for (int i = 0; i < tabs; ++i) f.Key(Qt::Key_Tab);
   const QString focus = f.FocusName();
   THintTimer* hints = HintTimerOf(f);
