@@ -21,7 +21,8 @@ struct TKeptWindow {
 };
 
 // The game and the kept window as UTF-8 text: a first line naming the format and its version,
-// then one "Name numbers" line a field, each ending in a line feed.
+// then one line a field, its name and numbers in decimal one blank apart, and last "Focus" and
+// the button's name; each line ends in a line feed.
 std::string SaveGame(const TKeptWindow& window);
 
 struct TRestoreOutcome {
