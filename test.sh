@@ -6,8 +6,8 @@
 # under clang's too (and a bounded run of its fuzz target), then the game logic
 # cross-built for Windows under Wine and compiled to WebAssembly under Node, and the web page
 # in three browsers: Chromium, Firefox ESR and WebKit. A skipped test fails the run, unless
-# README.md names it as skipped in that build (tests/run-ctest.sh; the page's tests count
-# their own).
+# tests/skipped-tests.tsv names it as skipped in that build (tests/run-ctest.sh; the page's
+# tests count their own).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh

@@ -64,7 +64,7 @@ SCREENSHOT_PACKAGES=(
   "${BUILD_PACKAGES[@]}"
   xvfb xauth xdotool imagemagick
 )
-# Building the Debian package (README, Installing): dpkg-dev works out its library
+# Building the Debian package (docs/installing.md): dpkg-dev works out its library
 # dependencies, reuse its copyright file.
 PACKAGE_PACKAGES=(
   "${BUILD_PACKAGES[@]}"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Retakes the README's pictures of the browser edition: the page as the desktop window
+// Retakes docs/browser.md's pictures of the browser edition: the page as the desktop window
 // (686x621) and as a phone shows it, upright (360x740) and on its side (740x360), each with
 // someone met on the street; and one sheet of a phone on its side at 740x360, 844x390 and
 // 915x412, on the street and in the shop (ImageMagick's montage puts it together). Plays

@@ -15,7 +15,7 @@
 #      (build/windows/packages/gloamrun-<v>-win64.*);
 #   6. installs the installer into a Cyrillic path on a fresh Wine prefix on a private X
 #      server, plays a turn, screenshots it, and uninstalls. The screenshots go into
-#      build/windows/player-check/; with --screenshots they replace the README's pictures
+#      build/windows/player-check/; with --screenshots they replace docs/windows.md's pictures
 #      (docs/screenshot-windows*.png) instead, so that a plain run leaves the sources as it
 #      found them.
 # Prints the time of each step at the end.

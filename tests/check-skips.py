@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Gloamrun developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Fails when a test run skipped a test that README.md does not name as skipped in that build.
+"""Fails when a test run skipped a test that the allow-list does not name as skipped in that build.
 
 Reads the JUnit report of a ctest run (ctest --output-junit, with the whole output of every
 test kept) and finds every test that did not run in full:
@@ -10,16 +10,17 @@ test kept) and finds every test that did not run in full:
   - a QtTest function that called QSKIP ("SKIP   : Class::function(row) why" in its output; a
     QtTest program that skips still exits 0, so ctest counts it as passed);
   - a GoogleTest test that called GTEST_SKIP ("[  SKIPPED ] Suite.Name").
-Each is allowed only if the table under "Skipped tests" in README.md has a row for it with
-this build among its builds and a reason. Tests that ctest's filter leaves out (the asan
-preset's labels) are not in the report at all: they are not skipped but not asked for.
+Each is allowed only if the allow-list (skipped-tests.tsv beside this script, unless another
+is given) has a row for it with this build and a reason. Tests that ctest's filter leaves out
+(the asan preset's labels) are not in the report at all: they are not skipped but not asked for.
 
-Usage: check-skips.py <junit.xml> <build> <README.md>
-where build is the test preset that ran, one of the testPresets of the CMakePresets.json
-beside README.md (the builds are those presets, listed nowhere else); a build, or a README.md
-row's build, that is no test preset there is an error, so that a misspelt one allows nothing
-unseen.
+Usage: check-skips.py <junit.xml> <build> [<allow-list.tsv>]
+where build is the test preset that ran, one of the testPresets of the project's
+CMakePresets.json (the builds are those presets, listed nowhere else); a build, or an
+allow-list row's build, that is no test preset there is an error, so that a misspelt one
+allows nothing unseen.
 """
+import csv
 import json
 import os
 import re
@@ -29,35 +30,37 @@ import xml.etree.ElementTree as ET
 QT_SKIP = re.compile(r"^SKIP\s+:\s+(\w+::\w+)(?:\((.*?)\))?\s*(.*)$")
 QT_TOTALS = re.compile(r"^Totals: \d+ passed, \d+ failed, (\d+) skipped")
 GTEST_SKIP = re.compile(r"^\[  SKIPPED \] ([\w/]+\.[\w/]+)")
+HERE = os.path.dirname(os.path.abspath(__file__))
+PRESETS = os.path.join(HERE, "..", "CMakePresets.json")
+ALLOW_LIST = os.path.join(HERE, "skipped-tests.tsv")
 
 
-def test_presets(readme):
-    """The names of the test presets in the CMakePresets.json beside README.md."""
-    with open(os.path.join(os.path.dirname(readme), "CMakePresets.json"), encoding="utf-8") as stream:
+def test_presets():
+    """The names of the test presets in the project's CMakePresets.json."""
+    with open(PRESETS, encoding="utf-8") as stream:
         return {preset["name"] for preset in json.load(stream)["testPresets"]}
 
 
-def allowed_skips(readme, builds_known):
-    """{(test, build): reason} from the rows of the table under the "Skipped tests" heading."""
+def allowed_skips(allow_list, builds_known):
+    """{(test, build): reason} from the rows of the allow-list (skipped-tests.tsv)."""
     allowed = {}
-    in_section = False
-    for line in open(readme, encoding="utf-8"):
-        if line.startswith("#"):
-            in_section = re.match(r"^#+\s+Skipped tests\s*$", line) is not None
-            continue
-        if not in_section or not line.startswith("|"):
-            continue
-        cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
-        if len(cells) != 3 or not cells[0].startswith("`"):
-            continue  # the header and its rule
-        test = cells[0].strip("`")
-        builds = re.findall(r"`([^`]+)`", cells[1])
-        if not builds or not cells[2]:
-            sys.exit(f"check-skips: README.md's row for {test} names no build or no reason")
-        for build in builds:
+    with open(allow_list, encoding="utf-8", newline="") as stream:
+        rows = csv.reader((line for line in stream if not line.startswith("#")), delimiter="\t",
+                          quoting=csv.QUOTE_NONE)
+        header = next(rows, None)
+        if header != ["test", "build", "why"]:
+            sys.exit(f"check-skips: {allow_list} must start with the header test, build, why "
+                     f"(tab-separated), not {header}")
+        for row in rows:
+            if not any(cell.strip() for cell in row):
+                continue
+            if len(row) != 3 or not all(cell.strip() for cell in row):
+                sys.exit(f"check-skips: {allow_list} has a row that is not a test, a build and a "
+                         f"reason parted by tabs: {row}")
+            test, build, why = (cell.strip() for cell in row)
             if build not in builds_known:
-                sys.exit(f"check-skips: README.md's row for {test} names {build}, which is no test preset")
-            allowed[(test, build)] = cells[2]
+                sys.exit(f"check-skips: {allow_list}'s row for {test} names {build}, which is no test preset")
+            allowed[(test, build)] = why
     return allowed
 
 
@@ -95,13 +98,15 @@ def skips_in(report):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
-    report, build, readme = sys.argv[1:]
-    builds_known = test_presets(readme)
+    report, build = sys.argv[1:3]
+    allow_list = sys.argv[3] if len(sys.argv) == 4 else ALLOW_LIST
+    builds_known = test_presets()
     if build not in builds_known:
         sys.exit(f"check-skips: {build} is no test preset ({', '.join(sorted(builds_known))})")
-    allowed = allowed_skips(readme, builds_known)
+    allowed = allowed_skips(allow_list, builds_known)
+    name = os.path.basename(allow_list)
     wrong = 0
     for test, what, why in skips_in(report):
         reason = allowed.get((test, build))
@@ -109,10 +114,10 @@ def main():
             print(f"SKIPPED, NOT ALLOWED: {what}: {why}")
             wrong += 1
         else:
-            print(f"skipped, as README.md says for {build}: {what} ({reason})")
+            print(f"skipped, as {name} allows for {build}: {what} ({reason})")
     if wrong:
-        print(f"check-skips: {wrong} test(s) skipped in the {build} build that README.md does not "
-              "name as skipped there (its table \"Skipped tests\"): a skipped test is a failure")
+        print(f"check-skips: {wrong} test(s) skipped in the {build} build that {name} does not "
+              "name as skipped there: a skipped test is a failure")
         return 1
     return 0
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Gloamrun developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs ctest with a test preset and then fails on any skipped test that README.md does not
-# name as skipped in that build (tests/check-skips.py): ctest passes a run whose tests were
+# Runs ctest with a test preset and then fails on any skipped test that tests/skipped-tests.tsv
+# does not name as skipped in that build (tests/check-skips.py): ctest passes a run whose tests were
 # skipped, and cannot see a QtTest QSKIP at all.
 # Usage: run-ctest.sh <preset> [more ctest options]
 set -uo pipefail
@@ -20,5 +20,5 @@ if [[ ! -s $report ]]; then
   echo "run-ctest: ctest wrote no report, so skipped tests cannot be told" >&2
   exit 1
 fi
-python3 "$here/check-skips.py" "$report" "$preset" "$here/../README.md" || status=1
+python3 "$here/check-skips.py" "$report" "$preset" "$here/skipped-tests.tsv" || status=1
 exit "$status"

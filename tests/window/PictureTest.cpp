@@ -63,7 +63,7 @@ class PictureTest : public QObject {
   }
 
   // A second, looser reference where Qt reads JPEG itself (not in the Windows build, whose Qt
-  // has no JPEG plugin: README.md lists this skip).
+  // has no JPEG plugin: tests/skipped-tests.tsv lists this skip).
   void decodedPixelsMatchQtsOwnDecoder() {
     // Colour order is the easy thing to get wrong when libjpeg writes straight into a QImage.
     const QByteArray bytes = ResourceBytes(":/pictures/title.jpg");
