@@ -5,7 +5,9 @@
 // user style of WCAG's text-spacing test; in each layout the setting leaves. In the street with
 // the longest story and both buttons shown, in the shop with the richest figure and a
 // description shown, and with a box open: every control whole and inside its box, none over
-// another, nothing beyond the screen's sides, the box's title and first line in view. The
+// another, nothing beyond the screen's sides, the box's title and first line in view. In the
+// shop also with a buy button's tooltip shown (its wake-up fired by the test): whole, inside
+// the screen, over neither that button nor "Готово". The
 // desktop window's layout shows only where its face is at its designed size; there, as
 // designed, the same check holds.
 import assert from 'node:assert/strict';
