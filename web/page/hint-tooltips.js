@@ -7,14 +7,20 @@
 // Screen readers get the hint as the button's description, so the tooltip is drawn only.
 import { hintDelays } from './hint-delays.js';
 
-// Where the tooltip stands from the pointer's tip, as the desktop's.
+// Where the tooltip stands from the pointer's tip, as the desktop's; and its gap from the
+// button it describes where it must stand clear of it.
 const OFFSET_X = 2;
 const OFFSET_Y = 16;
+const GAP = 2;
+
+const overlaps = (a, b) => Math.min(a.right, b.right) > Math.max(a.left, b.left) && Math.min(a.bottom, b.bottom) > Math.max(a.top, b.top);
 
 export class HintTooltips {
-  // tooltip: the element that shows the hint (hidden while none shows).
-  constructor(tooltip) {
+  // tooltip: the element that shows the hint (hidden while none shows); keptClear: controls
+  // it never covers (the panel's way out), beside the button it describes.
+  constructor(tooltip, keptClear = []) {
     this.tooltip = tooltip;
+    this.keptClear = keptClear;
     this.resting = null; // the watched button under the pointer
     this.hint = '';
     this.delays = null; // those of the button under the pointer
@@ -79,14 +85,32 @@ export class HintTooltips {
     this.shownThisVisit = true;
     this.tooltip.textContent = this.hint;
     this.tooltip.hidden = false;
-    // Kept inside the viewport: moved left at its right edge, above the pointer at its foot.
-    const viewport = this.tooltip.ownerDocument.documentElement;
-    const right = viewport.clientWidth - this.tooltip.offsetWidth;
-    const below = this.y + OFFSET_Y;
-    const fitsBelow = below + this.tooltip.offsetHeight <= viewport.clientHeight;
-    this.tooltip.style.left = `${Math.max(0, Math.min(this.x + OFFSET_X, right))}px`;
-    this.tooltip.style.top = `${fitsBelow ? below : Math.max(0, this.y - this.tooltip.offsetHeight)}px`;
+    this.place();
     this.expiry = setTimeout(() => this.hide(), this.delays.shownMs);
+  }
+
+  // Inside the viewport (moved left at its right edge), and over neither the button it
+  // describes nor the controls kept clear, which a large text or zoom would otherwise have it
+  // cover: below the pointer as the desktop's where that is so, else below the button, else
+  // above it; where none is, below the pointer or above it, whichever stays inside.
+  place() {
+    const tip = this.tooltip;
+    const viewport = tip.ownerDocument.documentElement;
+    // Measured at the left edge, where it has the whole width to wrap in.
+    tip.style.left = '0px';
+    tip.style.top = '0px';
+    const width = tip.offsetWidth;
+    const height = tip.offsetHeight;
+    const left = Math.max(0, Math.min(this.x + OFFSET_X, viewport.clientWidth - width));
+    const button = this.resting.getBoundingClientRect();
+    const clear = [button, ...this.keptClear.filter((c) => c.closest('[hidden]') === null).map((c) => c.getBoundingClientRect())];
+    const inside = (top) => top >= 0 && top + height <= viewport.clientHeight;
+    const free = (top) => inside(top) && !clear.some((c) => overlaps({ left, right: left + width, top, bottom: top + height }, c));
+    const belowPointer = this.y + OFFSET_Y;
+    const tops = [belowPointer, button.bottom + GAP, button.top - GAP - height];
+    const top = tops.find(free) ?? (inside(belowPointer) ? belowPointer : Math.max(0, this.y - height));
+    tip.style.left = `${left}px`;
+    tip.style.top = `${top}px`;
   }
 
   hide() {

@@ -22,7 +22,7 @@ function start(doc) {
   const frame = doc.getElementById('frmGame');
   const announcer = new Announcer(doc.getElementById('StoryAnnouncer'));
   const messageBox = new MessageBox(doc.getElementById('MessageBox'));
-  const shop = new ShopPanel(doc, new HintTooltips(doc.getElementById('Tooltip')));
+  const shop = new ShopPanel(doc, new HintTooltips(doc.getElementById('Tooltip'), [doc.getElementById('BitBtn7')]));
   const view = new DomView(doc, { announcer, messageBox, shop });
   // The button that Enter presses while no button has the focus: the one the window
   // description marks as its area's default (data-default), in the area shown.

@@ -112,3 +112,38 @@ function breaches({ controls, boxParts }) {
 }
 
 export const fitBreaches = (page) => page.evaluate(breaches, { controls: CONTROLS, boxParts: BOX_PARTS });
+
+// Runs in the page: a shown tooltip's breaches, as sentences: drawn whole (its text inside its
+// box), inside the screen, and over none of the controls `uncovered` (the button it describes
+// and those a player reaches for next).
+function tooltipBreaches({ uncovered }) {
+  const tip = document.getElementById('Tooltip');
+  if (tip.hidden || getComputedStyle(tip).display === 'none') return ['no tooltip shown'];
+  const found = [];
+  const root = document.documentElement;
+  const at = (r) => `${Math.round(r.left)},${Math.round(r.top)} to ${Math.round(r.right)},${Math.round(r.bottom)}`;
+  const r = tip.getBoundingClientRect();
+  if (r.left < -0.5 || r.top < -0.5 || r.right > root.clientWidth + 0.5 || r.bottom > root.clientHeight + 0.5) {
+    found.push(`the tooltip at ${at(r)}, beyond the screen of ${root.clientWidth}x${root.clientHeight}`);
+  }
+  if (tip.scrollWidth > tip.clientWidth + 1 || tip.scrollHeight > tip.clientHeight + 1) {
+    found.push(`the tooltip's text of ${tip.scrollWidth}x${tip.scrollHeight} beyond its box of ${tip.clientWidth}x${tip.clientHeight}`);
+  }
+  const range = document.createRange();
+  range.selectNodeContents(tip);
+  for (const line of range.getClientRects()) {
+    if (line.left < r.left - 1 || line.right > r.right + 1 || line.top < r.top - 1 || line.bottom > r.bottom + 1) {
+      found.push(`the tooltip's text at ${at(line)} beyond its box at ${at(r)}`);
+      break;
+    }
+  }
+  for (const id of uncovered) {
+    const c = document.getElementById(id).getBoundingClientRect();
+    const across = Math.min(r.right, c.right) - Math.max(r.left, c.left);
+    const down = Math.min(r.bottom, c.bottom) - Math.max(r.top, c.top);
+    if (across > 0.5 && down > 0.5) found.push(`the tooltip at ${at(r)} over ${id} at ${at(c)}`);
+  }
+  return found;
+}
+
+export const tooltipFitBreaches = (page, uncovered) => page.evaluate(tooltipBreaches, { uncovered });

@@ -5,13 +5,16 @@
 // user style of WCAG's text-spacing test; in each layout the setting leaves. In the street with
 // the longest story and both buttons shown, in the shop with the richest figure and a
 // description shown, and with a box open: every control whole and inside its box, none over
-// another, nothing beyond the screen's sides, the box's title and first line in view. The
+// another, nothing beyond the screen's sides, the box's title and first line in view. In the
+// shop also with a buy button's tooltip shown (its wake-up fired by the test): whole, inside
+// the screen, over neither that button nor "Готово". The
 // desktop window's layout shows only where its face is at its designed size; there, as
 // designed, the same check holds.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { launch, userStyleOnPage } from '../harness/browsers.mjs';
-import { fitBreaches } from '../harness/fits.mjs';
+import { fireTimer, installFakeTimers, timersAskedDuring } from '../harness/fake-timers.mjs';
+import { fitBreaches, tooltipFitBreaches } from '../harness/fits.mjs';
 import { look, openGame } from '../harness/game-page.mjs';
 import { hookedFiles, setMoney } from '../harness/hooks.mjs';
 import { pressUntil } from '../harness/kept-game.mjs';
@@ -29,6 +32,7 @@ const SPACING = '* { line-height: 1.5 !important; letter-spacing: 0.12em !import
 const DESKTOP = { width: 1280, height: 800 };
 const UPRIGHT = { width: 360, height: 740, hasTouch: true, isMobile: true };
 const SIDEWAYS = { width: 740, height: 360, hasTouch: true, isMobile: true };
+const SMALLEST_SIDEWAYS = { width: 568, height: 320, hasTouch: true, isMobile: true };
 const SETTINGS = [
   {
     name: 'as the window was designed',
@@ -46,7 +50,7 @@ const SETTINGS = [
   {
     name: 'a minimum font size of 24',
     launch: { minimumFontSize: 24 },
-    viewports: [[DESKTOP, 'sideways'], [UPRIGHT, 'column'], [SIDEWAYS, 'sideways']],
+    viewports: [[DESKTOP, 'sideways'], [UPRIGHT, 'column'], [SIDEWAYS, 'sideways'], [SMALLEST_SIDEWAYS, 'sideways']],
   },
   {
     // One pixel above the window's smallest text: its boxes hold no more.
@@ -57,7 +61,7 @@ const SETTINGS = [
   {
     name: 'the text spaced out',
     launch: { userStyle: SPACING },
-    viewports: [[DESKTOP, 'sideways'], [UPRIGHT, 'column'], [SIDEWAYS, 'sideways']],
+    viewports: [[DESKTOP, 'sideways'], [UPRIGHT, 'column'], [SIDEWAYS, 'sideways'], [SMALLEST_SIDEWAYS, 'sideways']],
   },
 ];
 
@@ -95,6 +99,7 @@ inEachBrowser('The page at any zoom, font size and spacing', (suite) => {
           const style = setting.launch.userStyle ?? null;
           const { page, errors, close } = await openGame(own ?? suite.browser, hooked.url, {
             viewport,
+            beforeScripts: [installFakeTimers],
             prepare: (p) => userStyleOnPage(suite.kind, p, style, { loaded: false }),
           });
           try {
@@ -113,9 +118,16 @@ inEachBrowser('The page at any zoom, font size and spacing', (suite) => {
             await page.click('#BitBtn8');
             assert.ok((await look(page)).shopOpen, 'the shop did not open');
             await page.evaluate(() => document.getElementById('BitBtn6').scrollIntoView({ block: 'center' }));
-            await moveTo(page, await pointOn(page, 'BitBtn6'));
+            const point = await pointOn(page, 'BitBtn6');
+            const wakeUp = await timersAskedDuring(page, () => moveTo(page, point));
             await page.waitForFunction(() => document.getElementById('Label6').textContent.trim() !== '');
             await assertWhole(page, 'in the shop, a description shown');
+            const rest = wakeUp.find((t) => t.pending);
+            assert.ok(rest, 'no tooltip was asked for after the pointer rested');
+            await fireTimer(page, rest.id);
+            await look(page);
+            assert.deepEqual(await tooltipFitBreaches(page, ['BitBtn6', 'BitBtn7']), [], 'in the shop, the tooltip shown');
+            await assertWhole(page, 'in the shop, the tooltip shown');
 
             await page.click('#BitBtn9');
             assert.ok((await look(page)).box, 'the inventory showed no box');

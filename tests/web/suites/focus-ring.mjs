@@ -15,6 +15,7 @@ import { focused, shiftTab, tabTo } from '../harness/keys.mjs';
 import { byKeyboard, playUntil } from '../harness/player.mjs';
 import { Referee } from '../harness/referee.mjs';
 import { launch } from '../harness/browsers.mjs';
+import { layoutOf } from '../harness/layouts.mjs';
 import { inEachBrowser } from '../harness/site.mjs';
 
 // Each button focused by a key and measured against the look just before, with the focus on
@@ -74,11 +75,19 @@ function assertEverySeen(rows, engine) {
 }
 
 inEachBrowser('A focus seen from afar', (suite) => {
-  // The window's layout, and the column of a phone held upright played with a keyboard.
-  for (const [layout, viewport] of [['the window\'s layout', WIDE], ['the column', { width: 360, height: 740 }]]) {
+  // The window's layout, the column of a phone held upright and the sideways layout of one on
+  // its side (a common size and the smallest), each played with a keyboard.
+  const layouts = [
+    ['the window\'s layout', WIDE, 'desktop'],
+    ['the column', { width: 360, height: 740 }, 'column'],
+    ['the sideways layout, 740x360', { width: 740, height: 360 }, 'sideways'],
+    ['the sideways layout, 568x320', { width: 568, height: 320 }, 'sideways'],
+  ];
+  for (const [layout, viewport, shown] of layouts) {
     test(`on every button, the window's, the shop's and a box's, in ${layout}`, async () => {
       const { page, errors, close } = await openGame(suite.browser, suite.server.url, { viewport });
       try {
+        assert.equal(await layoutOf(page), shown, 'another layout shows');
         assertEverySeen(await measureEveryButton(page), `${suite.kind.name}, ${layout}`);
         assert.deepEqual(errors, []);
       } finally {
