@@ -54,5 +54,9 @@ function start(doc) {
   keepForOffline();
 }
 
-// startup-check.js has found that the game cannot run here, and said so.
-if (!document.documentElement.hasAttribute('data-fault')) start(document);
+// startup-check.js has found that the game cannot run here, and said so (or, the module having
+// come too late or a start that threw, that the game's code did not load).
+if (!document.documentElement.hasAttribute('data-fault')) {
+  start(document);
+  window.gloamrunPageStarted = true;
+}

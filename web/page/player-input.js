@@ -3,7 +3,11 @@
 // Turns the player's clicks, taps and keys into presses of the window's buttons, as on the
 // desktop: a click or a tap presses the button under it; Enter presses the focused button,
 // or the window's default button when no button has the focus; Space presses the focused
-// button when it is let go on it. A key held down presses once: its repeats are dropped.
+// button when it is let go on it. A key held down presses once: its repeats are dropped,
+// also those a browser or a driver sends without marking them as repeats (a key that goes
+// down again before it came up), wherever they land: on a message box's OK, raised by the
+// key's own press, they do not close it; nor does the key coming up there, unless it went
+// down there.
 // While a message box is open, Enter closes it and nothing else is pressed. A click beside
 // the buttons (on a picture or a label) leaves the focus where it is, as on the desktop,
 // where only buttons take the focus, so Enter still presses the same button. The keys are
@@ -21,6 +25,9 @@ export class PlayerInput {
     this.defaultButton = defaultButton;
     this.focusedButton = focusedButton;
     this.spaceDownOn = null; // the button that Space went down on
+    this.keysDown = new Set(); // the keys seen going down and not yet coming up
+    // A key let go while the page had no focus never comes up here.
+    doc.defaultView?.addEventListener('blur', () => this.keysDown.clear());
     frame.addEventListener('mousedown', (event) => {
       if (event.target.closest('button') === null) event.preventDefault();
     });
@@ -47,18 +54,22 @@ export class PlayerInput {
 
   keyDown(event) {
     if (event.isComposing || event.altKey || event.ctrlKey || event.metaKey) return;
+    if (event.key !== 'Enter' && event.key !== ' ') return;
+    const repeat = event.repeat || this.keysDown.has(event.key);
+    this.keysDown.add(event.key);
     if (event.key === 'Enter') {
       event.preventDefault();
-      if (!event.repeat) this.enter();
-    } else if (event.key === ' ') {
+      if (!repeat) this.enter();
+    } else {
       const focused = this.doc.activeElement;
       if (!(focused instanceof HTMLButtonElement)) return;
       event.preventDefault();
-      if (!event.repeat) this.spaceDownOn = focused;
+      if (!repeat) this.spaceDownOn = focused;
     }
   }
 
   keyUp(event) {
+    this.keysDown.delete(event.key);
     if (event.key !== ' ' || this.spaceDownOn === null) return;
     const button = this.spaceDownOn;
     this.spaceDownOn = null;

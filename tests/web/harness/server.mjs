@@ -8,7 +8,7 @@
 // files can be made to fail, to wait until released or to be something else, and the whole
 // server can be stopped, to play a broken, a slow or a lost network.
 import { createReadStream } from 'node:fs';
-import { stat } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { basename, extname, join, normalize, sep } from 'node:path';
 
@@ -36,7 +36,7 @@ export const CLEAR_CACHE = 'clear-http-cache';
 // lastModified: send Last-Modified and answer If-Modified-Since; files: names (a path's last
 // part) answered with another file than the folder's.
 export async function serve(root, { base = '/', lastModified = false, files = {} } = {}) {
-  const faults = new Map(); // file name or pattern -> 'missing' | 'cut' | 'held' | { body }
+  const faults = new Map(); // file name or pattern -> 'missing' | 'cut' | 'truncated' | 'held' | { body }
   const held = new Map(); // file name -> the answers waiting for release(name)
   const requests = [];
   const answers = [];
@@ -81,6 +81,18 @@ export async function serve(root, { base = '/', lastModified = false, files = {}
       return request.socket.destroy();
     }
     const type = TYPES[extname(file)] ?? 'application/octet-stream';
+    if (fault === 'truncated') {
+      // The headers promise the whole file; half of it comes, then the connection is lost.
+      let bytes;
+      try {
+        bytes = await readFile(file);
+      } catch {
+        return notFound();
+      }
+      answer('truncated');
+      response.writeHead(200, { 'content-type': type, 'content-length': bytes.length });
+      return response.write(bytes.subarray(0, Math.floor(bytes.length / 2)), () => request.socket.destroy());
+    }
     if (fault?.body !== undefined) {
       answer(200);
       response.writeHead(200, { 'content-type': type, 'content-length': Buffer.byteLength(fault.body) });
@@ -117,7 +129,8 @@ export async function serve(root, { base = '/', lastModified = false, files = {}
     // Each answer: { path, search (the query, with its "?"), status (a number, or 'cut') }.
     answers,
     // The named file (its last path part, or a RegExp tested against its path in the folder)
-    // answers 404, its connection is cut, or (held) its answer waits until release(name).
+    // answers 404, its connection is cut before any answer, half of it comes before the
+    // connection is lost (truncated), or (held) its answer waits until release(name).
     fail(name, how = 'missing') {
       faults.set(name, how);
     },
@@ -134,6 +147,11 @@ export async function serve(root, { base = '/', lastModified = false, files = {}
       faults.delete(name);
       for (const resume of held.get(name) ?? []) resume();
       held.delete(name);
+    },
+    // The network lost: every open connection is cut, the held answers' too (they never come).
+    dropConnections() {
+      held.clear();
+      for (const socket of sockets) socket.destroy();
     },
     heal() {
       for (const name of held.keys()) this.release(name);

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window can be pressed from its first frame: a press made while the page's code or the
-// game logic is still on its way acts, once, as soon as they have come. The server holds one
-// file back until the press is made, so the press always comes first.
+// game logic is still on its way acts, once, as soon as they have come; more presses made
+// then were aimed at the same "Начать игру" and are dropped, never replayed onto the
+// encounter that the start brings. The server holds one file back until the presses are
+// made, so they always come first.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { look, WIDE } from '../harness/game-page.mjs';
@@ -15,18 +17,23 @@ const PRESSES = {
   click: (page) => page.click('#BitBtn1'),
 };
 
-// clicks: the clicks that reach a button while the file is held back. Before the page's
-// modules have run, a key is only kept, so the browser's own press of the focused button must
-// not come (it would be a second press once the kept one is made); once they run, the player's
-// input presses the button itself, once, and the press waits for the game.
+// clicks: the clicks that reach a button while the file is held back, for each press. Before
+// the page's modules have run, a key is only kept, so the browser's own press of the focused
+// button must not come (it would be a second press once the kept one is made); once they run,
+// the player's input presses the button itself, once, and the press waits for the game.
+// times: how many presses are made while the file is held back; one start comes of them.
 const CASES = [
   // Before any module has run: only the classic early-input script in the page listens.
-  { held: 'main.js', by: 'Enter', clicks: [] },
-  { held: 'main.js', by: 'Space', clicks: [] },
-  { held: 'main.js', by: 'click', clicks: ['BitBtn1'] },
+  { held: 'main.js', by: 'Enter', clicks: [], times: 1 },
+  { held: 'main.js', by: 'Space', clicks: [], times: 1 },
+  { held: 'main.js', by: 'click', clicks: ['BitBtn1'], times: 1 },
+  { held: 'main.js', by: 'Enter', clicks: [], times: 3 },
+  { held: 'main.js', by: 'click', clicks: ['BitBtn1'], times: 3 },
   // The page's modules run, the game logic has not come.
-  { held: 'gloamrun.wasm', by: 'Enter', clicks: ['BitBtn1'] },
-  { held: 'gloamrun.wasm', by: 'click', clicks: ['BitBtn1'] },
+  { held: 'gloamrun.wasm', by: 'Enter', clicks: ['BitBtn1'], times: 1 },
+  { held: 'gloamrun.wasm', by: 'click', clicks: ['BitBtn1'], times: 1 },
+  { held: 'gloamrun.wasm', by: 'Enter', clicks: ['BitBtn1'], times: 3 },
+  { held: 'gloamrun.wasm', by: 'Space', clicks: ['BitBtn1'], times: 3 },
 ];
 
 // Runs in the page before its scripts: the clicks that reach a button, and whether each key
@@ -56,8 +63,9 @@ async function until(condition, what) {
 }
 
 inEachBrowser('Presses before the game has come', (suite) => {
-  for (const { held, by, clicks } of CASES) {
-    test(`${by} while ${held} is on its way: one press, made when it comes`, async () => {
+  for (const { held, by, clicks, times } of CASES) {
+    const presses = times === 1 ? by : `${by} ${times} times`;
+    test(`${presses} while ${held} is on its way: one press, made when it comes`, async () => {
       suite.server.fail(held, 'held');
       const context = await suite.browser.createBrowserContext();
       try {
@@ -71,21 +79,21 @@ inEachBrowser('Presses before the game has come', (suite) => {
         );
         const before = await look(page);
         assert.equal(before.focus, 'BitBtn1', 'the main button has the focus on the first frame');
-        await PRESSES[by](page);
+        for (let i = 0; i < times; i++) await PRESSES[by](page);
         await look(page);
         const seen = await page.evaluate(() => window.__presses);
-        assert.deepEqual(seen.clicks, clicks, 'the clicks on buttons while the file was held back');
-        assert.equal(seen.keys.length, { Enter: 1, Space: 2, click: 0 }[by], seen.keys.join(', '));
+        assert.deepEqual(seen.clicks, Array(times).fill(clicks).flat(), 'the clicks on buttons while the file was held back');
+        assert.equal(seen.keys.length, { Enter: 1, Space: 2, click: 0 }[by] * times, seen.keys.join(', '));
         assert.ok(seen.keys.every((key) => !key.endsWith('left to the browser')), seen.keys.join(', '));
 
         suite.server.release(held);
         await loaded;
         await page
           .waitForFunction(() => document.getElementById('lblMessage').textContent.trim() !== '', { timeout: 20_000 })
-          .catch(() => assert.fail(`the ${by} press made while ${held} was on its way was lost`));
+          .catch(() => assert.fail(`the ${presses} made while ${held} was on its way were lost`));
         const after = await look(page);
-        assert.deepEqual(new Referee().main(before, after), [], 'the press, made when the game came');
-        // Once is once: nothing more comes after the first story.
+        assert.deepEqual(new Referee().main(before, after), [], 'one press, made when the game came');
+        // Once is once: nothing more comes after the first story, nothing met is settled.
         await look(page);
         assert.deepEqual(await look(page), after);
       } finally {

@@ -201,15 +201,32 @@ inEachBrowser('A whole game by keyboard', (suite) => {
   });
 
   // Held down, Enter or Space presses once: a street rolled by the press is not passed by
-  // its repeats, which reach the skip button the press gave the focus to.
+  // its repeats, which reach the skip button the press gave the focus to; a box raised by the
+  // press is not closed by them, nor by the key coming up on its OK, but by a fresh key.
   for (const [key, keyName] of [['Enter', 'Enter'], [SPACE, 'Space']]) {
     test(`a held ${keyName} presses once`, async () => {
       const { page, errors, close } = await openGame(suite.browser, suite.server.url);
       const referee = new Referee();
       try {
+        // The first street: the money is still $0, too little for the shop, whatever the
+        // street brought (later streets may win enough to open it).
         let seen = await look(page);
-        let sightings = 0;
-        for (let tries = 0; sightings < 2 && tries < 60; tries++) {
+        await hold(page, key);
+        const started = await look(page);
+        assert.deepEqual(referee.main(seen, started), [], `held ${keyName} on the start`);
+        assert.equal(started.money, '$0');
+        await tabTo(page, 'BitBtn8');
+        await hold(page, key);
+        const box = (await look(page)).box;
+        assert.ok(box, `a held ${keyName} on the shop button left no box open`);
+        assert.equal(box.text, SHOP_TOO_POOR);
+        await page.keyboard.press(key);
+        seen = await look(page);
+        assert.deepEqual([seen.box, seen.focus], [null, 'BitBtn8'], `a fresh ${keyName} closes the box`);
+
+        await tabTo(page, started.b2Shown ? 'BitBtn2' : 'BitBtn1', { backwards: true });
+        let sightings = started.b2Shown ? 1 : 0;
+        for (let tries = 0; sightings < 3 && tries < 60; tries++) {
           const pending = seen.b2Shown;
           await hold(page, key);
           const now = await look(page);
@@ -218,12 +235,7 @@ inEachBrowser('A whole game by keyboard', (suite) => {
           if (now.b2Shown) sightings++;
           seen = now;
         }
-        assert.equal(sightings, 2, 'no one was met');
-        // The box raised by a held key stays up: its OK is not pressed by the repeats.
-        await playUntil(page, referee, byKeyboard(), { money: 0 });
-        await tabTo(page, 'BitBtn8');
-        await hold(page, key);
-        assert.ok((await look(page)).box, `a held ${keyName} on the shop button left no box open`);
+        assert.equal(sightings, 3, 'no one was met');
         assert.deepEqual(errors, []);
       } finally {
         await close();
