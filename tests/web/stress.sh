@@ -17,9 +17,12 @@
 # at the first red run and prints its failures and where its whole output is; else it prints
 # "N of N green". The busy loops end with the script, however it ends. The web preset must be
 # built first (see docs/testing.md).
+# shellcheck disable=SC2317 # stop and tree are run by the EXIT trap
 set -euo pipefail
 cd "$(dirname "$0")"
-
+# The whole script is read before it runs (the braces, and the exit before the closing one),
+# so that a change to this file during a run of an hour does not change the running script.
+{
 engine=${1:?usage: stress.sh ENGINE [RUNS] [CORES] [FILE...]}
 runs=${2:-5}
 cores=${3:-0,1}
@@ -30,13 +33,24 @@ shift $(($# < 3 ? $# : 3))
 command -v taskset >/dev/null || bash ../../scripts/ensure-packages.sh util-linux
 
 logs=$(mktemp -d "${TMPDIR:-/tmp}/gloamrun-stress-$engine.XXXXXX")
-busy=()
-stop_busy() {
-  ((${#busy[@]} == 0)) || kill "${busy[@]}" 2>/dev/null || true
-  wait "${busy[@]}" 2>/dev/null || true
-  busy=()
+# A run is waited for in the background, so that a signal ends the script at once, and ended
+# whole: run.sh and every process under it (timeout, in a process group of its own, passes the
+# signal on to Node, which closes its browsers).
+busy=() runner=
+tree() {
+  local child
+  for child in $(pgrep -P "$1"); do tree "$child"; done
+  echo "$1"
 }
-trap stop_busy EXIT
+stop() {
+  local run=()
+  [[ -z $runner ]] || mapfile -t run < <(tree "$runner")
+  ((${#run[@]} == 0)) || kill "${run[@]}" 2>/dev/null || true
+  ((${#busy[@]} == 0)) || kill "${busy[@]}" 2>/dev/null || true
+  wait 2>/dev/null || true
+  busy=() runner=
+}
+trap stop EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 for _ in 1 2; do
@@ -54,7 +68,12 @@ flock "${TMPDIR:-/tmp}/gloamrun-stress-npm.lock" sh -c \
 for ((run = 1; run <= runs; run++)); do
   log=$logs/run-$run.log
   started=$SECONDS
-  if GLOAMRUN_BROWSERS=$engine GLOAMRUN_PACKAGES_READY=1 taskset -c "$cores" bash run.sh "$@" >"$log" 2>&1; then
+  GLOAMRUN_BROWSERS=$engine GLOAMRUN_PACKAGES_READY=1 taskset -c "$cores" bash run.sh "$@" >"$log" 2>&1 &
+  runner=$!
+  status=0
+  wait "$runner" || status=$?
+  runner=
+  if ((status == 0)); then
     echo "$engine: run $run of $runs green in $((SECONDS - started)) s"
   else
     echo "$engine: run $run of $runs red after $((SECONDS - started)) s; its output: $log" >&2
@@ -69,3 +88,5 @@ for ((run = 1; run <= runs; run++)); do
 done
 rm -rf "$logs"
 echo "$engine: $runs of $runs green"
+exit 0
+}
