@@ -18,7 +18,8 @@ fi
 command -v npm >/dev/null || bash ../../scripts/ensure-packages.sh npm
 
 export PUPPETEER_SKIP_DOWNLOAD=1
-npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
+# GLOAMRUN_PACKAGES_READY=1: the caller has installed them (stress.sh, for runs side by side).
+[[ ${GLOAMRUN_PACKAGES_READY:-} == 1 ]] || npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
 
 (($# > 0)) || set -- *.test.mjs
 report=$(mktemp)
