@@ -71,8 +71,8 @@ export class GameKeeper {
 
   keep() {
     if (!this.keeping || this.storage === null) return;
-    const window = { shopOpen: this.shop.isOpen, focus: this.focus };
-    const kept = { game: this.game.saveGame(window), description: this.descriptionLine.textContent };
+    const beside = { shopOpen: this.shop.isOpen, focus: this.focus };
+    const kept = { game: this.game.saveGame(beside), description: this.descriptionLine.textContent };
     try {
       this.storage.setItem(this.key, JSON.stringify(kept));
     } catch (error) {
