@@ -20,6 +20,7 @@ import './suites/policy.mjs';
 import './suites/faults.mjs';
 import './suites/early-presses.mjs';
 import './suites/first-paint.mjs';
+import './suites/first-visit.mjs';
 import './suites/updates.mjs';
 import './suites/kept-game.mjs';
 import './suites/kept-game-refusals.mjs';
