@@ -4,13 +4,13 @@
 // the first view (the page with its face and styles, the title picture, the page's module)
 // has the network to itself: what that view does not need, the links of <template
 // id="LaterFiles"> (the game logic's glue, the web app manifest), is put into the page only
-// once the title picture is drawn. Drawn is: its largest contentful paint reported,
-// where the browser reports those; else its decoding (or the page's load) done and two
-// animation frames on (the first comes before that frame is drawn). A picture that fails, a
-// page without one, a hidden tab that draws nothing or a picture that never answers wait no
-// longer than its error or FIRST_VIEW_BOUND_MS. main.js loads the game logic (and fetches its
-// wasm: WebKit would not use a preload of it, and ask twice) through
-// gloamrunAfterFirstView(action), which runs the action then, or at once if that has passed.
+// once the title picture is drawn. Drawn is: its largest contentful paint reported, where the
+// browser reports those; else its decoding (or the page's load) done and two animation frames
+// on (the first comes before that frame is drawn). A picture that fails, a page without one,
+// a tab in the background or a picture that never answers wait no longer than its error, its
+// coming or FIRST_VIEW_BOUND_MS. main.js loads the game logic (and fetches its wasm: WebKit
+// would not use a preload of it, and ask twice) through gloamrunAfterFirstView(action), which
+// runs the action then, or at once if that has passed.
 // The icons stay in the page itself: browsers ask for a static home-screen icon only when the
 // page is installed (one put in later, Firefox asks for at once, even offline), and Chromium,
 // not finding the tab's icons in the page, asks for /favicon.ico.
@@ -38,7 +38,12 @@
   };
 
   // The picture is drawn in the frame after it has come (and the page's load is after it has).
+  // A tab in the background draws nothing (and runs no frames): there is nothing to wait for.
   function afterTwoFrames() {
+    if (document.visibilityState === 'hidden') {
+      firstViewDrawn();
+      return;
+    }
     requestAnimationFrame(function () {
       requestAnimationFrame(firstViewDrawn);
     });

@@ -207,9 +207,6 @@ inEachBrowser('The game kept for its tab', (suite) => {
       await gameLoaded(other);
       assert.deepEqual(await look(other), first, 'the second tab did not start a new game');
       await other.click('#BitBtn1');
-      // Taken back and reloaded: a tab in the background draws nothing, and the page then
-      // holds its logic back for its bound (the test's waits poll on drawn frames too).
-      await page.bringToFront();
       await reloadGame(page);
       assert.deepEqual(await look(page), played, 'the first tab lost its game');
       assert.deepEqual(errors, []);
