@@ -11,9 +11,9 @@
 // coming or FIRST_VIEW_BOUND_MS. main.js loads the game logic (and fetches its wasm: WebKit
 // would not use a preload of it, and ask twice) through gloamrunAfterFirstView(action), which
 // runs the action then, or at once if that has passed.
-// The icons stay in the page itself: browsers ask for a static home-screen icon only when the
-// page is installed (one put in later, Firefox asks for at once, even offline), and Chromium,
-// not finding the tab's icons in the page, asks for /favicon.ico.
+// The icons stay in the page itself: Chromium, not finding the tab's icons there, asks for
+// /favicon.ico; Firefox asks for the home-screen icon once the picture has come, and one put
+// in later it asks for again on an offline visit, where the worker does not keep it.
 (function () {
   'use strict';
   // Far beyond the picture's own time on a fast network; on a slow one the logic then comes
