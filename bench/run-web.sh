@@ -7,7 +7,7 @@
 # logic's start and the first press answered, as ratios to the floor's paint, and where the
 # game's time goes. Prints plain text; judges nothing.
 #
-# Usage: bench/run-web.sh [PAGE_FOLDER...] [--rounds N] [--traces N] [--profiles loopback,fast-4g]
+# Usage: bench/run-web.sh [PAGE_FOLDER...] [--rounds N] [--traces N] [--profiles loopback,fast-4g,slow-3g]
 #   PAGE_FOLDER  other builds of the page (a copy of build/web/page from before a change),
 #                measured in the same rounds after build/web/page
 # Builds the page with the web preset (a moment when it is up to date) and installs the page

@@ -10,7 +10,7 @@
 //   PAGE_FOLDER  a built page (build/web/page); each is named by its folder's name
 //   --rounds     rounds of each profile (20)
 //   --traces     traced visits of each page, on the loopback (3; 0 for none)
-//   --profiles   loopback, fast-4g, or both separated by a comma (both)
+//   --profiles   loopback, fast-4g or slow-3g, several separated by commas (loopback,fast-4g)
 import { createRequire } from 'node:module';
 import { availableParallelism, loadavg } from 'node:os';
 import path from 'node:path';
@@ -41,9 +41,12 @@ if (positionals.length === 0) {
 }
 // Fast 4G as Chromium's own developer tools emulate it (9 Mbit/s down, 1.5 up, 165 ms of
 // added latency), for the page's requests; the service worker's later fetches are not slowed.
+// Slow 3G (400 kbit/s down, 2 s of latency): chosen by name only, for what a slow phone
+// shows first (the text's first paint beside the picture's).
 const PROFILES = {
   loopback: { label: 'raw loopback', network: null },
   'fast-4g': { label: 'Fast 4G emulated', network: puppeteer.PredefinedNetworkConditions['Fast 4G'] },
+  'slow-3g': { label: 'Slow 3G emulated', network: puppeteer.PredefinedNetworkConditions['Slow 3G'] },
 };
 const profiles = options.profiles.split(',').map((name) => {
   if (!(name in PROFILES)) throw new Error(`unknown profile ${name}`);

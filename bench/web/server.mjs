@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark's static server on 127.0.0.1: each built page given under a folder of its
-// own (/0/, /1/, ...), and the text floor beside the first (/0/text-floor.html). It answers as a typical static host does: gzip (level 6, zlib's default)
+// own (/0/, /1/, ...), and the text floor beside the first (/0/text-floor.html), its face
+// carried as that page carries it (floor.mjs). It answers as a typical static host does: gzip (level 6, zlib's default)
 // for text types when the browser accepts it, ETag and Last-Modified, no Cache-Control; the
 // other types (WOFF2, JPEG, PNG) are sent as they are. Every file is read and compressed once,
 // up front, so that compressing costs the loaded machine nothing during a visit. Each response
@@ -11,6 +12,7 @@ import { readdir, readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, join, relative, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
+import { floorBeside } from './floor.mjs';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -32,8 +34,9 @@ async function filesUnder(root) {
   return entries.filter((entry) => entry.isFile()).map((entry) => join(entry.parentPath ?? entry.path, entry.name));
 }
 
-async function prepare(file, path) {
-  const body = await readFile(file);
+// file: the file served; body: its bytes, where they are not the file's own.
+async function prepare(file, path, body = null) {
+  body ??= await readFile(file);
   const { mtime } = await stat(file);
   const extension = extname(path);
   return {
@@ -56,7 +59,8 @@ export async function serve(roots, floor) {
     }
     files.set(`/${index}/`, files.get(`/${index}/index.html`));
   }
-  files.set('/0/text-floor.html', await prepare(floor, '/0/text-floor.html'));
+  const floorText = await floorBeside(floor, join(roots[0], 'index.html'));
+  files.set('/0/text-floor.html', await prepare(floor, '/0/text-floor.html', Buffer.from(floorText)));
 
   let log = [];
   const server = createServer((request, response) => {

@@ -19,6 +19,8 @@ import './suites/serving.mjs';
 import './suites/policy.mjs';
 import './suites/faults.mjs';
 import './suites/early-presses.mjs';
+import './suites/first-paint.mjs';
+import './suites/first-visit.mjs';
 import './suites/updates.mjs';
 import './suites/kept-game.mjs';
 import './suites/kept-game-refusals.mjs';

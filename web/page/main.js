@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's start: the window's parts, each a small module handed to the next; the player's
-// input live from the first frame; the game logic loaded beside it and started on the view,
-// with the game kept for the tab taken back before any press acts.
+// input live from the first frame; the game logic loaded once the first view is drawn
+// (later-files.js: the title picture has the network first) and started on the view, with the
+// game kept for the tab taken back before any press acts; the service worker's files last.
 import { Announcer } from './announcer.js';
 import { DefaultButtonMarker } from './default-button.js';
 import { DomView } from './dom-view.js';
@@ -17,8 +18,13 @@ import { PlayerInput } from './player-input.js';
 import { PressQueue } from './press-queue.js';
 import { ShopPanel } from './shop-panel.js';
 
+// Resolves once the page's first view is drawn; at once where the page has no such script.
+function firstViewDrawn(win) {
+  return new Promise((resolve) => (win.gloamrunAfterFirstView ?? ((action) => action()))(resolve));
+}
+
 function start(doc) {
-  const game = loadGame();
+  const game = firstViewDrawn(doc.defaultView).then(() => loadGame());
   const frame = doc.getElementById('frmGame');
   const announcer = new Announcer(doc.getElementById('StoryAnnouncer'));
   const messageBox = new MessageBox(doc.getElementById('MessageBox'));
@@ -50,8 +56,8 @@ function start(doc) {
     .catch((error) => {
       console.error(error);
       showFault(doc, 'FaultLoad', { stopsGame: true });
-    });
-  keepForOffline();
+    })
+    .finally(() => keepForOffline());
 }
 
 // startup-check.js has found that the game cannot run here, and said so (or, the module having

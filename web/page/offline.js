@@ -4,7 +4,8 @@
 // without the network. The page names it (<meta name="gloamrun-service-worker">) by an
 // address that changes with every build, so that the browser takes the new build's worker
 // whatever the host says of the file's time. Its scope is the page's own folder. Done once
-// the page has loaded, so that it does not compete with the first visit's files; where it
+// the page has loaded (and, main.js, the game logic has come or failed), so that it does not
+// compete with the first visit's files nor ask for the logic a second time; where it
 // cannot be registered (no service workers, a site that forbids them, a browser that refuses
 // the site any storage) the game runs all the same, online only.
 

@@ -5,13 +5,16 @@ scripts and the window descriptions, and its web app manifest.
 
     make_page.py --template HTML --window UI [--panel UI...] --pictures DIR --font TTF
                  --manifest JSON --minifier ESBUILD [--stylesheet CSS...]
-                 [--narrow-stylesheet CSS] [--sideways-stylesheet CSS] --out FILE
-                 --manifest-out FILE
+                 [--narrow-stylesheet CSS] [--sideways-stylesheet CSS]
+                 [--inline-font URL=WOFF2...] --out FILE --manifest-out FILE
 
 TTF: the face the descriptions' fonts are drawn in, for its line height. MANIFEST: the web app
 manifest, whose description the page gives too; it is written to the manifest's output with
 the window's background as its background and theme colours. ESBUILD: the minifier of the inline styles
-and scripts.
+and scripts. URL=WOFF2: the stylesheets' url("URL") of a face is that file, put into the page as
+a data: URL (the policy's font-src allows that alone), so that the captions are drawn in their
+face from the page's first paint on, with no moment of invisible text or of a fallback face
+that would move them when the face comes.
 
 The page's styles are in the page itself, minified, so that its first paint waits for no
 other file: the given stylesheets, then the layout made from the descriptions, then the
@@ -36,6 +39,7 @@ the page whether its face is drawn at the designed size: window-layout.js).
 from __future__ import annotations
 
 import argparse
+import base64
 import html
 import json
 import os
@@ -91,6 +95,19 @@ def inline(tag: str, text: str) -> str:
     return f"<{tag}>{text}</{tag}>\n"
 
 
+def with_inline_fonts(styles: str, fonts: list[str]) -> str:
+    """The styles with each url("URL") of the given URL=WOFF2 pairs the file's data: URL."""
+    for pair in fonts:
+        url, _, path = pair.partition("=")
+        quoted = f'url("{url}")'
+        if not path or quoted not in styles:
+            raise SystemExit(f"make_page: no stylesheet has {quoted} to put {path or 'a face'} in its place")
+        with open(path, "rb") as stream:
+            data = base64.b64encode(stream.read()).decode("ascii")
+        styles = styles.replace(quoted, f'url("data:font/woff2;base64,{data}")')
+    return styles
+
+
 def main() -> None:
     try:
         write_page()
@@ -110,6 +127,7 @@ def write_page() -> None:
     parser.add_argument("--stylesheet", action="append", default=[])
     parser.add_argument("--narrow-stylesheet")
     parser.add_argument("--sideways-stylesheet")
+    parser.add_argument("--inline-font", action="append", default=[])
     parser.add_argument("--out", required=True)
     parser.add_argument("--manifest-out", required=True)
     args = parser.parse_args()
@@ -129,6 +147,7 @@ def write_page() -> None:
     for path in args.stylesheet:
         with open(path, encoding="utf-8") as stream:
             styles += stream.read()
+    styles = with_inline_fonts(styles, args.inline_font)
     styles += f":root {{\n  --window-background: {background};\n}}\n"
     layout = LayoutWriter(args.pictures, LineHeights(args.font))
     styles += layout.stylesheet(window, panels)

@@ -21,7 +21,7 @@ from ui_form import read_form
 
 # Lossy WebP at this quality is about a third of the JPEG's bytes at the same size, with no
 # difference to be seen at the size drawn; -m 6 spends the encoder's most effort on it.
-WEBP_OPTIONS = ["-quiet", "-q", "80", "-m", "6", "-metadata", "none"]
+WEBP_OPTIONS = ["-quiet", "-m", "6", "-metadata", "none"]
 
 
 def main() -> None:
@@ -56,7 +56,7 @@ def write_pictures() -> None:
             for variant in webp_variants(picture, (control.geometry.width, control.geometry.height), natural):
                 resize = [] if (variant.width, variant.height) == natural else ["-resize", str(variant.width), str(variant.height)]
                 out = os.path.join(folder, variant.file)
-                subprocess.run([args.cwebp, *WEBP_OPTIONS, *resize, source, "-o", out], check=True)
+                subprocess.run([args.cwebp, *WEBP_OPTIONS, "-q", str(variant.quality), *resize, source, "-o", out], check=True)
                 made.append(f"pictures/{variant.file}")
     if os.path.exists(args.list):
         with open(args.list, encoding="utf-8") as stream:

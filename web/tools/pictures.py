@@ -90,6 +90,14 @@ class Variant:
     file: str  # under pictures/ on the page
     width: int
     height: int
+    quality: int  # cwebp's -q: lower for the variant of denser screens, whose pixels are smaller
+
+
+# Chosen by eye on the title picture: at the drawn size, 60 keeps the moon's craters, the faint
+# stars and the cobbles' lines (50 starts to lose them); on a screen of twice the density the
+# 800-pixel one at 50 looks as at 80 (40 smooths the cobbles and drops stars).
+DRAWN_SIZE_QUALITY = 60
+DENSER_QUALITY = 50
 
 
 def drawn_size(picture: Picture, box: tuple[int, int], natural: tuple[int, int]) -> tuple[int, int]:
@@ -101,11 +109,16 @@ def webp_variants(picture: Picture, box: tuple[int, int], natural: tuple[int, in
     """The WebP files of a picture, narrowest first: a scaled picture at the width the wide
     layout draws it and at twice that for high-density screens (no wider than the picture
     itself, which also serves the narrow layout's column); an unscaled one, drawn pixel for
-    pixel, at its own size only."""
+    pixel, at its own size only. A variant wider than the drawn size is for denser screens, which
+    hide more of the compression: it is compressed harder."""
     stem = os.path.splitext(picture.file)[0]
+    shown = natural[0]
     widths = {natural[0]}
     if picture.scaled:
         shown = drawn_size(picture, box, natural)[0]
         widths = {min(shown, natural[0]), min(2 * shown, natural[0])}
     # Heights rounded down, as fitted_size does, so that the narrower one is the drawn size.
-    return [Variant(f"{stem}-{width}.webp", width, width * natural[1] // natural[0]) for width in sorted(widths)]
+    return [
+        Variant(f"{stem}-{width}.webp", width, width * natural[1] // natural[0], DENSER_QUALITY if width > shown else DRAWN_SIZE_QUALITY)
+        for width in sorted(widths)
+    ]

@@ -34,6 +34,9 @@ const CASES = [
   { held: 'gloamrun.wasm', by: 'click', clicks: ['BitBtn1'], times: 1 },
   { held: 'gloamrun.wasm', by: 'Enter', clicks: ['BitBtn1'], times: 3 },
   { held: 'gloamrun.wasm', by: 'Space', clicks: ['BitBtn1'], times: 3 },
+  // The page's modules run, the title picture has not come: the logic waits for it (or for
+  // its bound), the presses with it.
+  { held: /^pictures\/title-\d+\.webp$/, by: 'Enter', clicks: ['BitBtn1'], times: 3 },
 ];
 
 // Runs in the page before its scripts: the clicks that reach a button, and whether each key
@@ -65,7 +68,8 @@ async function until(condition, what) {
 inEachBrowser('Presses before the game has come', (suite) => {
   for (const { held, by, clicks, times } of CASES) {
     const presses = times === 1 ? by : `${by} ${times} times`;
-    test(`${presses} while ${held} is on its way: one press, made when it comes`, async () => {
+    const file = held instanceof RegExp ? 'the title picture' : held;
+    test(`${presses} while ${file} is on its way: one press, made when it comes`, async () => {
       suite.server.fail(held, 'held');
       const context = await suite.browser.createBrowserContext();
       try {
@@ -75,7 +79,10 @@ inEachBrowser('Presses before the game has come', (suite) => {
         const loaded = page.goto(suite.server.url, { waitUntil: 'load', timeout: 60_000 });
         await until(() => suite.server.waiting(held), `the request for ${held}`);
         await page.waitForFunction(
-          () => document.getElementById('BitBtn1')?.getBoundingClientRect().width > 0 && typeof window.gloamrunKeptInput === 'function',
+          (modules) => document.getElementById('BitBtn1')?.getBoundingClientRect().width > 0 && typeof window.gloamrunKeptInput === 'function'
+            && (!modules || window.gloamrunPageStarted === true),
+          {},
+          held !== 'main.js',
         );
         const before = await look(page);
         assert.equal(before.focus, 'BitBtn1', 'the main button has the focus on the first frame');
@@ -90,7 +97,7 @@ inEachBrowser('Presses before the game has come', (suite) => {
         await loaded;
         await page
           .waitForFunction(() => document.getElementById('lblMessage').textContent.trim() !== '', { timeout: 20_000 })
-          .catch(() => assert.fail(`the ${presses} made while ${held} was on its way were lost`));
+          .catch(() => assert.fail(`the ${presses} made while ${file} was on its way were lost`));
         const after = await look(page);
         assert.deepEqual(new Referee().main(before, after), [], 'one press, made when the game came');
         // Once is once: nothing more comes after the first story, nothing met is settled.

@@ -4,8 +4,8 @@
 // without WebAssembly or with scripts off, the page opened as a file, a file of the page that
 // fails to come (a 404, a connection cut before the answer or in the middle of the body, a
 // request never answered, the network lost in the middle of the load), a game that fails to
-// start. A missing picture or face leaves the game playable. After a failure, a visit with the
-// network back plays.
+// start. A missing picture leaves the game playable (the face comes inside the page, so it
+// cannot fail apart from it). After a failure, a visit with the network back plays.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -42,7 +42,6 @@ const FILES = [
   { file: 'main.js', name: 'the page\'s module', shows: 'sentence' },
   { file: 'gloamrun.js', name: 'the game\'s glue', shows: 'sentence' },
   { file: 'gloamrun.wasm', name: 'the game\'s wasm', shows: 'sentence' },
-  { file: /^fonts\/.*\.woff2$/, name: 'the face', shows: 'game' },
   { file: /^pictures\/title-\d+\.webp$/, name: 'the title picture', shows: 'game' },
 ];
 const NETWORK = FILES.flatMap(({ ways = WAYS, ...file }) => ways.map((how) => ({ ...file, how })));
@@ -93,14 +92,18 @@ async function playsAgain(suite, page) {
   await playUntil(page, new Referee(), BY_MOUSE, { money: null, most: 3 });
 }
 
-// Has the page give up on the file held back, once it armed its bound: the startup check's
-// for the module, the loader's for the rest.
+// Has the page give up on the file held back: fires the page's timers until it has given up
+// (the startup check's bound for the module; for the rest the loader's, armed once the first
+// view is drawn, which may be after the held request was made).
 async function giveUpOnHeld(page, file) {
   await until(
     () => page.evaluate((module) => document.readyState !== 'loading' && (module || window.gloamrunPageStarted === true), file === 'main.js'),
-    'the page to arm its bound',
+    'the page to start',
   );
-  await fireAllTimers(page);
+  await until(async () => {
+    await fireAllTimers(page);
+    return page.evaluate(() => !document.getElementById('FaultLoad').hidden);
+  }, 'the page to give up on the held file');
 }
 
 inEachBrowser('Faults', (suite) => {

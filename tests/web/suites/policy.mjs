@@ -16,7 +16,7 @@ function recordViolations() {
 }
 
 inEachBrowser('The policy in force', (suite) => {
-  test('a game and a box break nothing, and an inline script is refused', async () => {
+  test('a game and a box break nothing, and an inline script and a face from a file are refused', async () => {
     const { page, errors, close } = await openGame(suite.browser, suite.server.url, { beforeScripts: [recordViolations] });
     try {
       await page.click('#BitBtn1');
@@ -35,6 +35,10 @@ inEachBrowser('The policy in force', (suite) => {
       });
       assert.equal(ran, false, 'an inline script ran');
       await page.waitForFunction(() => window.__violations.some((v) => v.startsWith('script-src')));
+      // The face comes in the page itself: even a font file of the page's own site is refused.
+      const faceFromFile = await page.evaluate(() => new FontFace('Other', `url(${new URL('index.html', document.baseURI)})`).load().then(() => 'loaded', () => 'refused'));
+      assert.equal(faceFromFile, 'refused', 'a face from a file of the site');
+      await page.waitForFunction(() => window.__violations.some((v) => v.startsWith('font-src')));
     } finally {
       await close();
     }

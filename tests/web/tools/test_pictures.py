@@ -94,14 +94,15 @@ class JpegSize(unittest.TestCase):
 class Variants(unittest.TestCase):
     def test_widths(self):
         cases = [
-            # The title, fitted into its box: drawn at 569x426, twice that is past its own width.
-            ("title.jpg", True, (569, 433), (800, 600), [Variant("title-569.webp", 569, 426), Variant("title-800.webp", 800, 600)]),
+            # The title, fitted into its box: drawn at 569x426, twice that is past its own width;
+            # the wider one, for denser screens, compressed harder.
+            ("title.jpg", True, (569, 433), (800, 600), [Variant("title-569.webp", 569, 426, 60), Variant("title-800.webp", 800, 600, 50)]),
             # Drawn at 300 wide: 300 and 600.
-            ("title.jpg", True, (300, 400), (800, 600), [Variant("title-300.webp", 300, 225), Variant("title-600.webp", 600, 450)]),
-            # A box wider than the picture: never wider than the picture.
-            ("title.jpg", True, (1000, 900), (800, 600), [Variant("title-800.webp", 800, 600)]),
+            ("title.jpg", True, (300, 400), (800, 600), [Variant("title-300.webp", 300, 225, 60), Variant("title-600.webp", 600, 450, 50)]),
+            # A box wider than the picture: never wider than the picture, drawn at its own size.
+            ("title.jpg", True, (1000, 900), (800, 600), [Variant("title-800.webp", 800, 600, 60)]),
             # Drawn pixel for pixel, whatever its box: its own size only.
-            ("shop.jpg", False, (689, 529), (708, 530), [Variant("shop-708.webp", 708, 530)]),
+            ("shop.jpg", False, (689, 529), (708, 530), [Variant("shop-708.webp", 708, 530, 60)]),
         ]
         pictures = game_pictures()
         self.assertEqual(sorted(pictures), ["shop.jpg", "title.jpg"])
