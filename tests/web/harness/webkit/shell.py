@@ -27,6 +27,11 @@ Each web view answers the test harness through a script message handler of its o
                        a console message or an uncaught error of the page, printed on stdout
                        as one line "gloamrun-harness {json}" for the harness to read.
 
+What befalls a view's web process is printed on stderr as one line "gloamrun-browser {json}"
+({"page": N, "webProcess": "crashed" | "exceeded-memory-limit" | "terminated-by-api" |
+"unresponsive" | "responsive again"}), which the harness shows when the driver loses its session:
+WebKit ends the whole automation session when an automated page's web process ends.
+
 --scripts-off: the pages run no script of their own (the driver's scripts still run), as
 with scripts turned off in a browser's settings.
 --cookies-off: every context refuses every cookie, as with all cookies blocked in a browser's
@@ -49,6 +54,10 @@ HANDLER = "gloamrunHarness"
 
 def report(page, record):
     print("gloamrun-harness " + json.dumps({"page": page, **record}, ensure_ascii=False), flush=True)
+
+
+def tell_harness(page, what):
+    print("gloamrun-browser " + json.dumps({"page": page, "webProcess": what}), file=sys.stderr, flush=True)
 
 
 class Browser:
@@ -125,8 +134,16 @@ class Window:
         self.window.set_default_size(1024, 768)
         self.window.add(self.view)
         self.view.connect("close", lambda _view: self.window.destroy())
+        self.view.connect("web-process-terminated", self.web_process_ended)
+        self.view.connect("notify::is-web-process-responsive", self.responsiveness_changed)
         self.window.show_all()
         self.front()
+
+    def web_process_ended(self, _view, reason):
+        tell_harness(self.number, reason.value_nick)
+
+    def responsiveness_changed(self, view, _property):
+        tell_harness(self.number, "responsive again" if view.get_is_web_process_responsive() else "unresponsive")
 
     def front(self):
         self.window.present()

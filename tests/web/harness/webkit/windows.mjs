@@ -13,6 +13,14 @@ import { openSession } from './session.mjs';
 // Longest a single command may take before the test is told WebKit hangs.
 const COMMAND_LIMIT = 60_000;
 const TELL = 'window.webkit.messageHandlers.gloamrunHarness.postMessage(arguments[0]);';
+// How much of what the driver and the browser printed a lost session's error shows.
+const SAID = 40;
+
+// Whether a WebDriver error means the session is gone: its browser, or the automation of it,
+// has ended (WebKit ends the automation when an automated page's web process ends, and the
+// driver answers the script that was running then with an empty result it cannot parse).
+const sessionLost = (error) =>
+  error?.name === 'NoSuchSessionError' || /Could not parse script result|session deleted/.test(error?.message ?? '');
 
 export class Windows {
   #options;
@@ -46,16 +54,21 @@ export class Windows {
   run(handle, command, what) {
     const step = this.#queue.then(async () => {
       if (this.#closed) throw new Error(`${what}: the browser is closed`);
-      const { webDriver } = await this.#open();
-      if (handle !== null && this.#current !== handle) {
-        await webDriver.switchTo().window(handle);
-        this.#current = handle;
-        // A page between two documents may miss it: it is then fronted at its next command.
-        if (handle !== this.#home) {
-          await webDriver.executeScript(TELL, { front: true }).catch(() => { this.#current = null; });
+      const session = await this.#open();
+      const { webDriver } = session;
+      try {
+        if (handle !== null && this.#current !== handle) {
+          await webDriver.switchTo().window(handle);
+          this.#current = handle;
+          // A page between two documents may miss it: it is then fronted at its next command.
+          if (handle !== this.#home) {
+            await webDriver.executeScript(TELL, { front: true }).catch(() => { this.#current = null; });
+          }
         }
+        return await command(webDriver);
+      } catch (error) {
+        throw sessionLost(error) ? this.#lost(error, what, session) : error;
       }
-      return command(webDriver);
     });
     let timer;
     const limited = Promise.race([
@@ -66,6 +79,15 @@ export class Windows {
     ]).finally(() => clearTimeout(timer));
     this.#queue = limited.catch(() => {});
     return limited;
+  }
+
+  // The error of a command that found the session gone, with what the driver and the browser
+  // printed (the browser's lines on its web processes included, see shell.py).
+  #lost(error, what, { output }) {
+    const said = output.lines.slice(-SAID).join('\n') || '(nothing)';
+    const ended = output.ended === null ? '' : `; the driver ended (${output.ended})`;
+    error.message = `${what}: WebKit's session is lost (${error.name}: ${error.message})${ended}; the driver and the browser said:\n${said}`;
+    return error;
   }
 
   // A new page of `context`, in a window of its own that joins the browser context `id`.
