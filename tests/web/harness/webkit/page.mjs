@@ -38,8 +38,9 @@ function scriptOf(code) {
 const sourceOf = (code, args) => (typeof code === 'function' ? `(${code.toString()}).apply(null, ${JSON.stringify(args)});` : code);
 
 // Errors that come from the document (or the frame) going away under a script, which a wait
-// outlives.
-const passing = (error) => !['JavascriptError', 'NoSuchFrameError'].includes(error.name) || /unload|navigat/i.test(error.message);
+// outlives; a lost session (windows.mjs) is not one.
+const passing = (error) => !error.sessionLost &&
+  (!['JavascriptError', 'NoSuchFrameError'].includes(error.name) || /unload|navigat/i.test(error.message));
 
 // Runs in the page: the centre of the element, scrolled into the viewport if it is not wholly
 // in it, as puppeteer clicks and taps; null if there is no such element.

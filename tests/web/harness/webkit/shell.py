@@ -72,6 +72,11 @@ class Browser:
         # a document as the document went into that cache, so a wait during a navigation would
         # hang. Going back or forward loads the page again, as after the cache has dropped it.
         self.settings.set_enable_page_cache(False)
+        # Pages drawn without OpenGL: on a machine without a GPU, GL is Mesa's software
+        # rasteriser, in which the web process's threads that draw with it crash now and then
+        # under load (a SIGSEGV in swrast_dri.so), and WebKit then ends the whole automation
+        # session. What a page does and how it lays out do not depend on how it is drawn.
+        self.settings.set_hardware_acceleration_policy(WebKit2.HardwareAccelerationPolicy.NEVER)
         if scripts_off:
             self.settings.set_enable_javascript(False)
         if minimum_font_size is not None:

@@ -5,6 +5,10 @@
 // every page is a window of its own. WebDriver acts in one window at a time, so every command
 // goes through run(), one after the other, with its page's window made current (and brought
 // to the front, so that the page acted on is the focused one) first.
+//
+// A session that WebKit ends (see sessionLost) fails the command that found it gone, with what
+// the driver and the browser printed, and every later command of its pages; pages asked for
+// after it get a session of their own, so that the tests after the one that lost it still run.
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Command, Name } from 'selenium-webdriver/lib/command.js';
 import { WebKitPage } from './page.mjs';
@@ -24,13 +28,16 @@ const sessionLost = (error) =>
 
 export class Windows {
   #options;
-  #session = null;
+  #session = null; // the session, once asked for
+  #live = null; // the session once it has opened, until it is lost
   #home = null; // the session's first window
   #queue = Promise.resolve();
   #current = null;
   #pages = new Map(); // number -> page
   #numbered = 0;
   #closed = false;
+  #lostWindows = new Set(); // the handles of the pages of sessions that were lost
+  #ending = []; // the lost sessions' ends
 
   // options: { env, scriptsOff, storageOff, minimumFontSize, userStyle } for the session's browser.
   constructor(options) {
@@ -44,6 +51,7 @@ export class Windows {
       onRecord: (record) => this.#pages.get(record.page)?.receive(record),
     }).then(async (session) => {
       this.#home = this.#current = await session.webDriver.getWindowHandle();
+      this.#live = session;
       return session;
     });
     return this.#session;
@@ -54,6 +62,9 @@ export class Windows {
   run(handle, command, what) {
     const step = this.#queue.then(async () => {
       if (this.#closed) throw new Error(`${what}: the browser is closed`);
+      if (this.#lostWindows.has(handle)) {
+        throw Object.assign(new Error(`${what}: this page's WebKit session was lost before`), { sessionLost: true });
+      }
       const session = await this.#open();
       const { webDriver } = session;
       try {
@@ -67,7 +78,7 @@ export class Windows {
         }
         return await command(webDriver);
       } catch (error) {
-        throw sessionLost(error) ? this.#lost(error, what, session) : error;
+        throw sessionLost(error) ? this.#lose(error, what, session) : error;
       }
     });
     let timer;
@@ -82,11 +93,20 @@ export class Windows {
   }
 
   // The error of a command that found the session gone, with what the driver and the browser
-  // printed (the browser's lines on its web processes included, see shell.py).
-  #lost(error, what, { output }) {
-    const said = output.lines.slice(-SAID).join('\n') || '(nothing)';
-    const ended = output.ended === null ? '' : `; the driver ended (${output.ended})`;
+  // printed (the browser's lines on its web processes included, see shell.py). The session's
+  // pages are lost with it; the next page asked for opens a new one.
+  #lose(error, what, session) {
+    const said = session.output.lines.slice(-SAID).join('\n') || '(nothing)';
+    const ended = session.output.ended === null ? '' : `; the driver ended (${session.output.ended})`;
+    error.sessionLost = true; // no wait outlives it (page.mjs)
     error.message = `${what}: WebKit's session is lost (${error.name}: ${error.message})${ended}; the driver and the browser said:\n${said}`;
+    if (this.#live === session) {
+      for (const page of this.#pages.values()) this.#lostWindows.add(page.handle);
+      this.#pages.clear();
+      this.#session = this.#live = this.#home = this.#current = null;
+      this.held.clear();
+      this.#ending.push(session.close());
+    }
     return error;
   }
 
@@ -125,5 +145,6 @@ export class Windows {
     // A command still waiting for WebKit does not hold up the end.
     await Promise.race([this.#queue, sleep(5_000)]);
     await session?.close();
+    await Promise.all(this.#ending);
   }
 }
