@@ -20,6 +20,10 @@ Each web view answers the test harness through a script message handler of its o
                        frame, before the page's own scripts (user scripts obey no page policy);
   {"front": true}      raises the view's window and gives it the keyboard focus, so that the
                        page is the focused one, as a browser's front tab is;
+  {"screenshot": ID}   takes a picture of the view's viewport, printed as a record
+                       {"screenshot": ID, "png": BASE64} (or {"screenshot": ID, "error": TEXT}):
+                       the browser draws its pages without OpenGL, and WebKit's driver then
+                       never answers its own screenshot command on a page that does not change;
   {"repeatKey": NAME}  sends one more key press of the held key NAME (a GDK key name, or the
                        character itself): the auto-repeat a held key makes, which WebDriver
                        cannot send;
@@ -38,6 +42,8 @@ with scripts turned off in a browser's settings.
 settings. (Unlike Safari's "Block all cookies", WebKitGTK then still lets pages use their
 storage: it offers no setting that refuses storage.)
 """
+import base64
+import io
 import json
 import sys
 
@@ -46,6 +52,7 @@ import gi
 gi.require_version("Gdk", "3.0")
 gi.require_version("Gtk", "3.0")
 gi.require_version("WebKit2", "4.1")
+gi.require_foreign("cairo")
 from gi.repository import Gdk, Gtk, WebKit2  # noqa: E402
 
 NAME = "GloamrunWebKit"
@@ -167,6 +174,14 @@ class Window:
         event.set_device(Gdk.Display.get_default().get_default_seat().get_keyboard())
         Gtk.main_do_event(event)
 
+    def snapshot_taken(self, view, result, shot):
+        try:
+            png = io.BytesIO()
+            view.get_snapshot_finish(result).write_to_png(png)
+            report(self.number, {"screenshot": shot, "png": base64.b64encode(png.getvalue()).decode()})
+        except Exception as error:  # noqa: BLE001 (told to the harness, which fails the test)
+            report(self.number, {"screenshot": shot, "error": str(error)})
+
     def received(self, _content, result):
         message = json.loads(result.get_js_value().to_json(0))
         if "context" in message:
@@ -187,6 +202,14 @@ class Window:
             self.front()
         elif "repeatKey" in message:
             self.repeat_key(message["repeatKey"])
+        elif "screenshot" in message:
+            self.view.get_snapshot(
+                WebKit2.SnapshotRegion.VISIBLE,
+                WebKit2.SnapshotOptions.NONE,
+                None,
+                self.snapshot_taken,
+                message["screenshot"],
+            )
         elif "console" in message or "pageerror" in message:
             report(self.number, message)
 
