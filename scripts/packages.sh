@@ -47,9 +47,9 @@ TEST_PACKAGES=(
   # The page's tests (tests/web): the three browsers they drive, Chromium, Firefox ESR and
   # WebKit, and Node for the harness. WebKit is WebKitGTK's WebDriver driving a bare WebKitGTK
   # window (tests/web/harness/webkit/shell.py, in Python through GObject introspection) on a
-  # private Xvfb (xvfb, xauth above).
+  # private Xvfb (xvfb, xauth above); its screenshots come through cairo (python3-gi-cairo).
   chromium firefox-esr nodejs
-  webkit2gtk-driver gir1.2-webkit2-4.1 python3-gi
+  webkit2gtk-driver gir1.2-webkit2-4.1 python3-gi python3-gi-cairo
   # The logic's tests again under clang's sanitizers, and its fuzz target (libFuzzer): the
   # clang-sanitize preset.
   clang libclang-rt-14-dev

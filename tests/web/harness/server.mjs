@@ -71,9 +71,11 @@ export async function serve(root, { base = '/', lastModified = false, files = {}
       // A missing file: found missing below, unless a fault answers for it first.
     }
     if (Object.hasOwn(files, basename(file))) file = files[basename(file)];
-    const [faulty, fault] = [...faults].find(([name]) => named(file, name)) ?? [];
+    let [faulty, fault] = [...faults].find(([name]) => named(file, name)) ?? [];
     if (fault === 'held') {
       await new Promise((resume) => held.set(faulty, [...(held.get(faulty) ?? []), resume]));
+      // Released, it is answered as the file is now: whole, or failing (failHeld).
+      fault = faults.get(faulty);
     }
     if (fault === 'missing') return notFound();
     if (fault === 'cut') {
@@ -145,6 +147,12 @@ export async function serve(root, { base = '/', lastModified = false, files = {}
     // Answers the held file's waiting requests, and the later ones at once.
     release(name) {
       faults.delete(name);
+      for (const resume of held.get(name) ?? []) resume();
+      held.delete(name);
+    },
+    // The held file's waiting requests, and the later ones, fail in the way named (as fail()).
+    failHeld(name, how) {
+      faults.set(name, how);
       for (const resume of held.get(name) ?? []) resume();
       held.delete(name);
     },

@@ -24,10 +24,12 @@ const FATAL = [
   { fault: 'the game failing to start', instead: ['gloamrun.js', brokenGame({ start: 'throw' })] },
   { fault: 'the offers failing to show', instead: ['gloamrun.js', brokenGame({ offers: 'throw' })] },
 ];
-// The page shows the pictures as WebP, the shop's once the shop is open.
+// The page shows the pictures as WebP, the shop's once the shop is open. The shop's is held
+// until the test has seen where the window is, then fails while the shop is open.
+const SHOP_PICTURE = /^pictures\/shop-\d+\.webp$/;
 const PICTURES = [
   { fault: 'the title picture answering 404', fail: [/^pictures\/title-\d+\.webp$/, 'missing'] },
-  { fault: 'the shop picture cut off', fail: [/^pictures\/shop-\d+\.webp$/, 'cut'], inShop: true },
+  { fault: 'the shop picture cut off', fail: [SHOP_PICTURE, 'held'], inShop: 'cut' },
 ];
 
 // Each file of the page failing to come on the first visit, in each way the network fails:
@@ -62,6 +64,12 @@ async function sentenceShown(page) {
   await page.waitForFunction(() => [...document.querySelectorAll('p')]
     .some((p) => !document.getElementById('frmGame')?.contains(p) && p.getBoundingClientRect().height > 1));
   return shownSentences(page);
+}
+
+// Runs in the page: where the window is, and its size.
+function windowBox() {
+  const { x, y, width, height } = document.getElementById('frmGame').getBoundingClientRect();
+  return { x, y, width, height };
 }
 
 // Opens the site in a page of its own context without waiting for it to load (a file held
@@ -191,7 +199,14 @@ inEachBrowser('Faults', (suite) => {
           await playUntil(page, new Referee(), BY_MOUSE);
           await page.click('#BitBtn8');
           assert.ok((await look(page)).shopOpen, 'the shop did not open');
+          await until(() => suite.server.waiting(SHOP_PICTURE), 'the shop picture to be asked for');
+          // The sentence coming does not move the window under the player's pointer.
+          const before = await page.evaluate(windowBox);
+          suite.server.failHeld(SHOP_PICTURE, inShop);
+          await sentenceShown(page);
+          assert.deepEqual(await page.evaluate(windowBox), before, 'the window moved as the sentence came');
           await page.click('#BitBtn7');
+          assert.ok(!(await look(page)).shopOpen, '"Готово" left the shop open');
         }
         const shown = await sentenceShown(page);
         assert.ok(shown.windowShown);

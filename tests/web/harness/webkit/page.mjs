@@ -19,6 +19,7 @@ import { inputOf, performActions } from './input.mjs';
 
 const MARK = 'gloamrun-harness-document';
 const POLL = 50; // ms between two looks of a wait
+const SHOT_LIMIT = 60_000; // the longest a screenshot may take
 
 // The body of a WebDriver script that runs `code` (a function, or puppeteer's string form) and
 // answers its value as JSON, as puppeteer hands values over: undefined stays undefined, and a
@@ -38,8 +39,9 @@ function scriptOf(code) {
 const sourceOf = (code, args) => (typeof code === 'function' ? `(${code.toString()}).apply(null, ${JSON.stringify(args)});` : code);
 
 // Errors that come from the document (or the frame) going away under a script, which a wait
-// outlives.
-const passing = (error) => !['JavascriptError', 'NoSuchFrameError'].includes(error.name) || /unload|navigat/i.test(error.message);
+// outlives; a lost session (windows.mjs) is not one.
+const passing = (error) => !error.sessionLost &&
+  (!['JavascriptError', 'NoSuchFrameError'].includes(error.name) || /unload|navigat/i.test(error.message));
 
 // Runs in the page: the centre of the element, scrolled into the viewport if it is not wholly
 // in it, as puppeteer clicks and taps; null if there is no such element.
@@ -76,6 +78,8 @@ export class WebKitPage {
   #frames = []; // the page's frames as last seen: [{ index, url }]
   #topUrl = 'about:blank';
   #lookingForFrames = null;
+  #shots = 0;
+  #screenshots = new Map(); // number -> { resolve, reject } of a screenshot asked for
 
   // handle: the page's WebDriver window; number: its name in the browser's records.
   constructor(context, handle, number) {
@@ -118,6 +122,11 @@ export class WebKitPage {
 
   // A record of the browser's for this page (see console-recorder.mjs).
   receive(record) {
+    if ('screenshot' in record) {
+      const waiting = this.#screenshots.get(record.screenshot);
+      if (record.png !== undefined) waiting?.resolve(Buffer.from(record.png, 'base64'));
+      else waiting?.reject(new Error(`WebKit took no screenshot: ${record.error}`));
+    }
     if (record.console) for (const listener of this.#listeners.get('console') ?? []) listener(consoleMessage(record.console));
     if ('pageerror' in record) for (const listener of this.#listeners.get('pageerror') ?? []) listener(new Error(record.pageerror));
   }
@@ -278,9 +287,20 @@ export class WebKitPage {
     await this.touchscreen.tap(x, y);
   }
 
+  // Taken by the browser (shell.py), not by WebDriver, which never answers it on a page drawn
+  // without OpenGL that does not change.
   async screenshot() {
-    const base64 = await this.#run((webDriver) => webDriver.takeScreenshot(), 'screenshot');
-    return Buffer.from(base64, 'base64');
+    const shot = ++this.#shots;
+    let timer;
+    const taken = new Promise((resolve, reject) => {
+      this.#screenshots.set(shot, { resolve, reject });
+      timer = setTimeout(() => reject(new Error(`WebKit gave no screenshot in ${SHOT_LIMIT / 1000} s`)), SHOT_LIMIT);
+    }).finally(() => {
+      clearTimeout(timer);
+      this.#screenshots.delete(shot);
+    });
+    await this.tell({ screenshot: shot });
+    return taken;
   }
 
   async bringToFront() {

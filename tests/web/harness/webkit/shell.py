@@ -20,6 +20,10 @@ Each web view answers the test harness through a script message handler of its o
                        frame, before the page's own scripts (user scripts obey no page policy);
   {"front": true}      raises the view's window and gives it the keyboard focus, so that the
                        page is the focused one, as a browser's front tab is;
+  {"screenshot": ID}   takes a picture of the view's viewport, printed as a record
+                       {"screenshot": ID, "png": BASE64} (or {"screenshot": ID, "error": TEXT}):
+                       the browser draws its pages without OpenGL, and WebKit's driver then
+                       never answers its own screenshot command on a page that does not change;
   {"repeatKey": NAME}  sends one more key press of the held key NAME (a GDK key name, or the
                        character itself): the auto-repeat a held key makes, which WebDriver
                        cannot send;
@@ -27,12 +31,19 @@ Each web view answers the test harness through a script message handler of its o
                        a console message or an uncaught error of the page, printed on stdout
                        as one line "gloamrun-harness {json}" for the harness to read.
 
+What befalls a view's web process is printed on stderr as one line "gloamrun-browser {json}"
+({"page": N, "webProcess": "crashed" | "exceeded-memory-limit" | "terminated-by-api" |
+"unresponsive" | "responsive again"}), which the harness shows when the driver loses its session:
+WebKit ends the whole automation session when an automated page's web process ends.
+
 --scripts-off: the pages run no script of their own (the driver's scripts still run), as
 with scripts turned off in a browser's settings.
 --cookies-off: every context refuses every cookie, as with all cookies blocked in a browser's
 settings. (Unlike Safari's "Block all cookies", WebKitGTK then still lets pages use their
 storage: it offers no setting that refuses storage.)
 """
+import base64
+import io
 import json
 import sys
 
@@ -41,6 +52,7 @@ import gi
 gi.require_version("Gdk", "3.0")
 gi.require_version("Gtk", "3.0")
 gi.require_version("WebKit2", "4.1")
+gi.require_foreign("cairo")
 from gi.repository import Gdk, Gtk, WebKit2  # noqa: E402
 
 NAME = "GloamrunWebKit"
@@ -49,6 +61,10 @@ HANDLER = "gloamrunHarness"
 
 def report(page, record):
     print("gloamrun-harness " + json.dumps({"page": page, **record}, ensure_ascii=False), flush=True)
+
+
+def tell_harness(page, what):
+    print("gloamrun-browser " + json.dumps({"page": page, "webProcess": what}), file=sys.stderr, flush=True)
 
 
 class Browser:
@@ -63,6 +79,11 @@ class Browser:
         # a document as the document went into that cache, so a wait during a navigation would
         # hang. Going back or forward loads the page again, as after the cache has dropped it.
         self.settings.set_enable_page_cache(False)
+        # Pages drawn without OpenGL: on a machine without a GPU, GL is Mesa's software
+        # rasteriser, in which the web process's threads that draw with it crash now and then
+        # under load (a SIGSEGV in swrast_dri.so), and WebKit then ends the whole automation
+        # session. What a page does and how it lays out do not depend on how it is drawn.
+        self.settings.set_hardware_acceleration_policy(WebKit2.HardwareAccelerationPolicy.NEVER)
         if scripts_off:
             self.settings.set_enable_javascript(False)
         if minimum_font_size is not None:
@@ -125,8 +146,16 @@ class Window:
         self.window.set_default_size(1024, 768)
         self.window.add(self.view)
         self.view.connect("close", lambda _view: self.window.destroy())
+        self.view.connect("web-process-terminated", self.web_process_ended)
+        self.view.connect("notify::is-web-process-responsive", self.responsiveness_changed)
         self.window.show_all()
         self.front()
+
+    def web_process_ended(self, _view, reason):
+        tell_harness(self.number, reason.value_nick)
+
+    def responsiveness_changed(self, view, _property):
+        tell_harness(self.number, "responsive again" if view.get_is_web_process_responsive() else "unresponsive")
 
     def front(self):
         self.window.present()
@@ -144,6 +173,14 @@ class Window:
         event.key.time = Gdk.CURRENT_TIME
         event.set_device(Gdk.Display.get_default().get_default_seat().get_keyboard())
         Gtk.main_do_event(event)
+
+    def snapshot_taken(self, view, result, shot):
+        try:
+            png = io.BytesIO()
+            view.get_snapshot_finish(result).write_to_png(png)
+            report(self.number, {"screenshot": shot, "png": base64.b64encode(png.getvalue()).decode()})
+        except Exception as error:  # noqa: BLE001 (told to the harness, which fails the test)
+            report(self.number, {"screenshot": shot, "error": str(error)})
 
     def received(self, _content, result):
         message = json.loads(result.get_js_value().to_json(0))
@@ -165,6 +202,14 @@ class Window:
             self.front()
         elif "repeatKey" in message:
             self.repeat_key(message["repeatKey"])
+        elif "screenshot" in message:
+            self.view.get_snapshot(
+                WebKit2.SnapshotRegion.VISIBLE,
+                WebKit2.SnapshotOptions.NONE,
+                None,
+                self.snapshot_taken,
+                message["screenshot"],
+            )
         elif "console" in message or "pageerror" in message:
             report(self.number, message)
 
