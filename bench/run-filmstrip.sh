@@ -14,8 +14,5 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/web/build-page.sh"
-if [[ ! -d tests/web/node_modules/puppeteer-core ]]; then
-  echo "Installing puppeteer-core from tests/web/package-lock.json..."
-  (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
-fi
+ensure_puppeteer
 exec node "$here/web/filmstrip.mjs" build/web/page "$@"

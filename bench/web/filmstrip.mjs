@@ -7,16 +7,14 @@
 // OUT/<page>-<seconds>s.jpg, and prints which frame each is; judges nothing.
 //
 // Usage: node bench/web/filmstrip.mjs PAGE_FOLDER... --out DIR [--at 1,2,4] [--profile slow-3g]
-import { createRequire } from 'node:module';
 import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
+import { launchChromium, puppeteer } from './chromium.mjs';
 import { serve } from './server.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const fromPageTests = createRequire(path.join(here, '../../tests/web/package.json'));
-const puppeteer = await import(pathToFileURL(fromPageTests.resolve('puppeteer-core')).href);
 
 const { values: options, positionals } = parseArgs({
   allowPositionals: true,
@@ -51,13 +49,7 @@ function frames(trace) {
 }
 
 const server = await serve(positionals.map((folder) => path.resolve(folder)), path.join(here, 'text-floor.html'));
-const browser = await puppeteer.default.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  // As root, Chromium's sandbox needs user namespaces that are not there.
-  args: ['--no-sandbox', '--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'],
-  protocolTimeout: 120_000,
-});
+const browser = await launchChromium({ protocolTimeout: 120_000 });
 try {
   await mkdir(options.out, { recursive: true });
   console.log(`${NETWORKS[options.profile]} emulated, ${PHONE.width}×${PHONE.height} at ${PHONE.deviceScaleFactor}×; Chromium ${await browser.version()}`);

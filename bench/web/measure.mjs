@@ -11,11 +11,11 @@
 //   --rounds     rounds of each profile (20)
 //   --traces     traced visits of each page, on the loopback (3; 0 for none)
 //   --profiles   loopback, fast-4g or slow-3g, several separated by commas (loopback,fast-4g)
-import { createRequire } from 'node:module';
 import { availableParallelism, loadavg } from 'node:os';
 import path from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
+import { launchChromium, puppeteer } from './chromium.mjs';
 import { printBytes, printPhases, printTimes, printTrace } from './report.mjs';
 import { serve } from './server.mjs';
 import { median } from './stats.mjs';
@@ -24,8 +24,6 @@ import { busyTimes, CATEGORIES } from './trace.mjs';
 import { visit } from './visit.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const fromPageTests = createRequire(path.join(here, '../../tests/web/package.json'));
-const puppeteer = await import(pathToFileURL(fromPageTests.resolve('puppeteer-core')).href);
 
 const { values: options, positionals } = parseArgs({
   allowPositionals: true,
@@ -57,14 +55,7 @@ const traces = Number(options.traces);
 
 const server = await serve(positionals.map((folder) => path.resolve(folder)), path.join(here, 'text-floor.html'));
 const builds = positionals.map((folder, index) => ({ name: path.basename(path.resolve(folder)), site: server.sites[index] }));
-const browser = await puppeteer.default.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  defaultViewport: { width: 1024, height: 768 },
-  // As root, Chromium's sandbox needs user namespaces that are not there.
-  args: ['--no-sandbox', '--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'],
-  protocolTimeout: 60_000,
-});
+const browser = await launchChromium({ defaultViewport: { width: 1024, height: 768 }, protocolTimeout: 60_000 });
 const load = [];
 const failures = [];
 const results = Object.fromEntries(profiles.map(({ name }) => [name, { floor: [], games: builds.map(() => []) }]));
