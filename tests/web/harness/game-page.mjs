@@ -30,8 +30,21 @@ export async function openGame(browser, url, { viewport = WIDE, beforeScripts = 
   return { page, context, errors, consoleLines, close: () => context.close() };
 }
 
+// Waits until the logic has loaded; if it does not, says how far the page got.
 export async function gameLoaded(page) {
-  await page.waitForFunction(() => document.getElementById('BitBtn3')?.textContent.trim() !== '');
+  try {
+    await page.waitForFunction(() => document.getElementById('BitBtn3')?.textContent.trim() !== '');
+  } catch (error) {
+    const got = await page.evaluate(() => ({
+      readyState: document.readyState,
+      visibilityState: document.visibilityState,
+      started: window.gloamrunPageStarted === true,
+      logicAskedFor: performance.getEntriesByType('resource').filter((r) => /gloamrun\.(js|wasm)/.test(r.name)).map((r) => r.name.replace(/^.*\//, '')),
+      faults: [...document.querySelectorAll('.fault')].filter((p) => !p.hidden).map((p) => p.id),
+    })).catch((why) => `nothing (${why.message})`);
+    error.message += `; the page: ${JSON.stringify(got)}`;
+    throw error;
+  }
 }
 
 // Runs in the page: what the player sees. A control's own hidden flag counts, not whether
