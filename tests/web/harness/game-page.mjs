@@ -22,6 +22,7 @@ export async function openGame(browser, url, { viewport = WIDE, beforeScripts = 
     if (message.type() === 'error') errors.push(message.text());
   });
   await page.setViewport(viewport);
+  await page.evaluateOnNewDocument(watchBoxClosings);
   for (const script of beforeScripts) await page.evaluateOnNewDocument(script);
   await prepare?.(page);
   await page.goto(url, { waitUntil: 'load' });
@@ -29,8 +30,21 @@ export async function openGame(browser, url, { viewport = WIDE, beforeScripts = 
   return { page, context, errors, consoleLines, close: () => context.close() };
 }
 
+// Waits until the logic has loaded; if it does not, says how far the page got.
 export async function gameLoaded(page) {
-  await page.waitForFunction(() => document.getElementById('BitBtn3')?.textContent.trim() !== '');
+  try {
+    await page.waitForFunction(() => document.getElementById('BitBtn3')?.textContent.trim() !== '');
+  } catch (error) {
+    const got = await page.evaluate(() => ({
+      readyState: document.readyState,
+      visibilityState: document.visibilityState,
+      started: window.gloamrunPageStarted === true,
+      logicAskedFor: performance.getEntriesByType('resource').filter((r) => /gloamrun\.(js|wasm)/.test(r.name)).map((r) => r.name.replace(/^.*\//, '')),
+      faults: [...document.querySelectorAll('.fault')].filter((p) => !p.hidden).map((p) => p.id),
+    })).catch((why) => `nothing (${why.message})`);
+    error.message += `; the page: ${JSON.stringify(got)}`;
+    throw error;
+  }
 }
 
 // Runs in the page: what the player sees. A control's own hidden flag counts, not whether
@@ -79,10 +93,30 @@ function readWindow() {
   };
 }
 
+// Runs in the page, before its own scripts: each closing of the message box, until the
+// browser has fired its close event, on which the page gives the focus back once the page
+// without the box has been drawn (message-box.js). Some browsers fire that event a few frames
+// after the box has gone.
+function watchBoxClosings() {
+  let closing = Promise.resolve();
+  new MutationObserver((records) => {
+    for (const { target } of records) {
+      if (target.id === 'MessageBox' && !target.open) {
+        closing = new Promise((resolve) => target.addEventListener('close', resolve, { once: true }));
+      }
+    }
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ['open'] });
+  window.__boxClosing = () => closing;
+}
+
 // The window after the browser has handled what was sent to it: two frames later (a tab in
-// the background draws no frames).
+// the background draws no frames), counted from the close event of a box just closed (so that
+// the page has given the focus back; openGame's pages).
 export async function look(page) {
-  await page.evaluate(() => document.visibilityState === 'visible' &&
-    new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await page.evaluate(async () => {
+    await window.__boxClosing?.();
+    return document.visibilityState === 'visible' &&
+      new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+  });
   return page.evaluate(readWindow);
 }
