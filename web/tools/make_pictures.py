@@ -19,8 +19,8 @@ import subprocess
 from pictures import JpegError, jpeg_size, picture_of, webp_variants
 from ui_form import read_form
 
-# Lossy WebP at this quality is about a third of the JPEG's bytes at the same size, with no
-# difference to be seen at the size drawn; -m 6 spends the encoder's most effort on it.
+# Lossy WebP, each variant at its own quality (pictures.Variant); -m 6 spends the encoder's
+# most effort on it.
 WEBP_OPTIONS = ["-quiet", "-m", "6", "-metadata", "none"]
 
 

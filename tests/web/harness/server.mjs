@@ -38,6 +38,7 @@ export const CLEAR_CACHE = 'clear-http-cache';
 export async function serve(root, { base = '/', lastModified = false, files = {} } = {}) {
   const faults = new Map(); // file name or pattern -> 'missing' | 'cut' | 'truncated' | 'held' | { body }
   const held = new Map(); // file name -> the answers waiting for release(name)
+  const heldWatchers = new Map(); // file name -> those told when a request for it is held
   const requests = [];
   const answers = [];
   const sockets = new Set();
@@ -73,7 +74,10 @@ export async function serve(root, { base = '/', lastModified = false, files = {}
     if (Object.hasOwn(files, basename(file))) file = files[basename(file)];
     let [faulty, fault] = [...faults].find(([name]) => named(file, name)) ?? [];
     if (fault === 'held') {
-      await new Promise((resume) => held.set(faulty, [...(held.get(faulty) ?? []), resume]));
+      const resumed = new Promise((resume) => held.set(faulty, [...(held.get(faulty) ?? []), resume]));
+      for (const tell of heldWatchers.get(faulty) ?? []) tell();
+      heldWatchers.delete(faulty);
+      await resumed;
       // Released, it is answered as the file is now: whole, or failing (failHeld).
       fault = faults.get(faulty);
     }
@@ -143,6 +147,15 @@ export async function serve(root, { base = '/', lastModified = false, files = {}
     // Whether a request for the held file is waiting.
     waiting(name) {
       return (held.get(name) ?? []).length > 0;
+    },
+    // Resolves once a request for the held file is waiting (what: what the failure, after 30 s
+    // without one, says was waited for).
+    heldRequest(name, what = `the request for ${name}`) {
+      if (this.waiting(name)) return Promise.resolve();
+      return new Promise((resolve, reject) => {
+        const timer = setTimeout(() => reject(new Error(`waited in vain for ${what}`)), 30_000);
+        heldWatchers.set(name, [...(heldWatchers.get(name) ?? []), () => (clearTimeout(timer), resolve())]);
+      });
     },
     // Answers the held file's waiting requests, and the later ones at once.
     release(name) {

@@ -57,14 +57,6 @@ function watchPresses() {
   }
 }
 
-async function until(condition, what) {
-  for (let tries = 0; tries < 600; tries++) {
-    if (condition()) return;
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  throw new Error(`waited in vain for ${what}`);
-}
-
 inEachBrowser('Presses before the game has come', (suite) => {
   for (const { held, by, clicks, times } of CASES) {
     const presses = times === 1 ? by : `${by} ${times} times`;
@@ -77,7 +69,7 @@ inEachBrowser('Presses before the game has come', (suite) => {
         await page.setViewport(WIDE);
         await page.evaluateOnNewDocument(watchPresses);
         const loaded = page.goto(suite.server.url, { waitUntil: 'load', timeout: 60_000 });
-        await until(() => suite.server.waiting(held), `the request for ${held}`);
+        await suite.server.heldRequest(held);
         await page.waitForFunction(
           (modules) => document.getElementById('BitBtn1')?.getBoundingClientRect().width > 0 && typeof window.gloamrunKeptInput === 'function'
             && (!modules || window.gloamrunPageStarted === true),

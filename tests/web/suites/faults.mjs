@@ -124,7 +124,7 @@ inEachBrowser('Faults', (suite) => {
       try {
         // Once the page has asked for the held file it is the page in the tab (nothing is
         // asked of one still on its way); any other file failing leaves the load to end.
-        if (how === 'held') await until(() => suite.server.waiting(file), `the request for ${file}`);
+        if (how === 'held') await suite.server.heldRequest(file);
         else await loading;
         if (giveUp) await giveUpOnHeld(page, file);
         if (shows === 'sentence') {
@@ -156,7 +156,7 @@ inEachBrowser('Faults', (suite) => {
       suite.server.fail(file, 'held');
       const { context, page, loading } = await visit(suite);
       try {
-        await until(() => suite.server.waiting(file), `the request for ${file}`);
+        await suite.server.heldRequest(file);
         suite.server.fail(file, 'cut');
         suite.server.fail(/./, 'cut');
         suite.server.dropConnections();
@@ -199,7 +199,7 @@ inEachBrowser('Faults', (suite) => {
           await playUntil(page, new Referee(), BY_MOUSE);
           await page.click('#BitBtn8');
           assert.ok((await look(page)).shopOpen, 'the shop did not open');
-          await until(() => suite.server.waiting(SHOP_PICTURE), 'the shop picture to be asked for');
+          await suite.server.heldRequest(SHOP_PICTURE, 'the shop picture to be asked for');
           // The sentence coming does not move the window under the player's pointer.
           const before = await page.evaluate(windowBox);
           suite.server.failHeld(SHOP_PICTURE, inShop);

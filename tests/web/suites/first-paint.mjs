@@ -78,14 +78,6 @@ async function photographTexts(page) {
   return Object.fromEntries(TEXTS.map((id) => [id, { ...boxes[id], pixels: textPixels(photo, scale, boxes[id].text) }]));
 }
 
-async function until(condition, what) {
-  for (let tries = 0; tries < 600; tries++) {
-    if (await condition()) return;
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  throw new Error(`waited in vain for ${what}`);
-}
-
 inEachBrowser('Captions from the first paint', (suite) => {
   for (const { name, viewport, layout } of VIEWPORTS) {
     test(`on ${name}, the captions and figures drawn before the rest has come, and nothing moves when it comes`, async () => {
@@ -95,7 +87,7 @@ inEachBrowser('Captions from the first paint', (suite) => {
         const page = await context.newPage();
         await page.setViewport(viewport);
         const loaded = page.goto(suite.server.url, { waitUntil: 'load', timeout: 60_000 });
-        await until(() => suite.server.waiting('main.js'), 'the request for main.js');
+        await suite.server.heldRequest('main.js');
         await page.waitForFunction(() => document.readyState !== 'loading' && document.getElementById('BitBtn1')?.getBoundingClientRect().width > 0);
         const first = await photographTexts(page);
         const firstLayout = await layoutOf(page);

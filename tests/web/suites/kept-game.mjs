@@ -153,10 +153,7 @@ inEachBrowser('The game kept for its tab', (suite) => {
       const waiting = await pressUntil(page, (s) => pendingOf(s) === 'enemy', 'an enemy');
       suite.server.fail('main.js', 'held');
       const reloaded = page.reload({ waitUntil: 'load', timeout: 60_000 });
-      for (let tries = 0; !suite.server.waiting('main.js'); tries++) {
-        assert.ok(tries < 600, 'the reload never asked for main.js');
-        await new Promise((resolve) => setTimeout(resolve, 50));
-      }
+      await suite.server.heldRequest('main.js', 'the reload to ask for main.js');
       await page.waitForFunction(() => typeof window.gloamrunKeptInput === 'function');
       await page.keyboard.press('Enter');
       suite.server.release('main.js');
