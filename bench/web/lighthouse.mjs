@@ -13,6 +13,7 @@
 //   --presets    mobile, desktop, or both separated by a comma (both)
 import * as chromeLauncher from 'chrome-launcher';
 import lighthouse, { desktopConfig } from 'lighthouse';
+import { LanternLargestContentfulPaint } from 'lighthouse/core/computed/metrics/lantern-largest-contentful-paint.js';
 import { availableParallelism, loadavg } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -41,6 +42,33 @@ const rounds = Number(options.rounds);
 const CATEGORIES = ['performance', 'accessibility', 'best-practices', 'seo'];
 const CHROMIUM = process.env.CHROME_PATH ?? '/usr/bin/chromium';
 
+// The requests the simulated largest contentful paint waits for: each network request in the
+// simulation's pessimistic graph (the requests that had ended before the paint was observed),
+// with its simulated start and end (a request that takes two of the preset's round trips
+// rather than one was given a connection of its own, its TCP handshake being the first); the
+// end of the last is the metric, or near it.
+async function lcpRequests(result, origin) {
+  const { artifacts, lhr } = result;
+  const data = {
+    trace: artifacts.Trace,
+    devtoolsLog: artifacts.DevtoolsLog,
+    gatherContext: artifacts.GatherContext,
+    settings: lhr.configSettings,
+    simulator: null,
+    URL: artifacts.URL,
+    SourceMaps: artifacts.SourceMaps,
+  };
+  const { pessimisticEstimate } = await LanternLargestContentfulPaint.request(data, { computedCache: new Map() });
+  return [...pessimisticEstimate.nodeTimings.entries()]
+    .filter(([node]) => node.type === 'network' && !node.request.url.startsWith('data:'))
+    .sort(([, a], [, b]) => a.endTime - b.endTime)
+    .map(([node, timing]) => ({
+      path: node.request.url.replace(origin, '').replace(/^\/\d+\//, '').replace(/\?.*/, '') || 'index.html',
+      start: timing.startTime,
+      end: timing.endTime,
+    }));
+}
+
 // One Lighthouse run of url in a browser of its own; its figures, and the audits it found
 // wanting (score below 0.9) with what they say.
 async function audit(url, preset) {
@@ -61,6 +89,8 @@ async function audit(url, preset) {
       cls: audits['cumulative-layout-shift'].numericValue,
       scores: Object.fromEntries(CATEGORIES.map((name) => [name, Math.round(categories[name].score * 100)])),
       lcpElement,
+      roundTripMs: result.lhr.configSettings.throttling.rttMs,
+      lcpRequests: await lcpRequests(result, new URL(url).origin),
       wanting: Object.values(audits)
         .filter((entry) => entry.score !== null && entry.score < 0.9 && entry.scoreDisplayMode !== 'informative')
         .map((entry) => `${entry.id}${entry.displayValue ? ` (${entry.displayValue})` : ''}`),
@@ -78,6 +108,9 @@ const range = (values, show) => {
   return `${show(median(values))} [${show(sorted[0])}-${show(sorted.at(-1))}]`;
 };
 
+const waitsFor = (visit) =>
+  visit.lcpRequests.map((r) => `${r.path} ${seconds(r.start)}-${seconds(r.end)}`).join(', ');
+
 function printPreset(preset, floor, builds) {
   const widths = [22, 26, 26, 44];
   console.log(`\n== Lighthouse ${preset} (${floor.length} visits of each page): median [lowest-highest]`);
@@ -93,10 +126,13 @@ function printPreset(preset, floor, builds) {
     const ratio = (key) => median(visits.map((visit, index) => visit[key] / floor[index][key])).toFixed(2);
     console.log(row([`${name} ÷ floor`, `${ratio('fcp')}×`, `${ratio('lcp')}×`, '(medians of the rounds\' own ratios)'], widths));
   }
+  console.log(`simulated round trip ${floor[0].roundTripMs} ms`);
+  console.log(`text floor: its largest contentful paint's simulation waits for (last visit): ${waitsFor(floor.at(-1))}`);
   for (const { name, visits } of builds) {
     const last = visits.at(-1);
     console.log(`${name}: total blocking time ${range(visits.map((v) => v.tbt), (ms) => `${ms.toFixed(0)} ms`)}, layout shift ${range(visits.map((v) => v.cls), (v) => v.toFixed(3))}`);
     console.log(`  largest contentful paint (last visit): ${last.lcpElement || '-'}`);
+    console.log(`  its simulation waits for (last visit): ${waitsFor(last)}`);
     const wanting = new Map();
     for (const visit of visits) for (const entry of visit.wanting) wanting.set(entry.replace(/ \(.*/, ''), entry);
     console.log(`  audits below 0.9 in any visit: ${[...wanting.values()].join('; ') || 'none'}`);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built page's files hold to a strict Content-Security-Policy: everything from the page's
 // own site, scripts only from its files and the WebAssembly compiler, its face only from the
-// page itself (a data: URL in its styles), no eval anywhere in the page, and a script or style
+// page itself (a data: URL in its styles) and pictures from the site or from the page itself, no eval anywhere in the page, and a script or style
 // in the page itself only by its hash: each such block's hash in the policy, and no other hash. (That browsers enforce it: suites/policy.mjs.)
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
@@ -27,14 +27,16 @@ test('the policy allows the page\'s own files, WebAssembly and the page\'s own b
   assert.deepEqual(policy['default-src'], ["'self'"]);
   assert.deepEqual(policy['script-src'].filter((s) => !isHash(s)).sort(), ["'self'", "'wasm-unsafe-eval'"]);
   assert.deepEqual(policy['font-src'], ['data:']);
+  assert.deepEqual(policy['img-src'], ["'self'", 'data:']);
+  const inPage = (name, source) => ['font-src', 'img-src'].includes(name) && source === 'data:';
   const loose = Object.entries(policy).flatMap(([name, sources]) => sources
-    .filter((s) => !(name === 'font-src' && s === 'data:'))
+    .filter((s) => !inPage(name, s))
     .filter((s) => ["'unsafe-inline'", "'unsafe-eval'", "'unsafe-hashes'", "'strict-dynamic'", '*', 'data:', 'blob:', 'http:', 'https:'].includes(s) || /^'nonce-/.test(s) || /\/\//.test(s))
     .map((s) => `${name} ${s}`));
   assert.deepEqual(loose, []);
   for (const name of Object.keys(policy).filter((n) => n.endsWith('-src') && n !== 'script-src')) {
     const hashesAllowed = name === 'style-src';
-    assert.ok(policy[name].every((s) => ["'self'", "'none'"].includes(s) || (hashesAllowed && isHash(s)) || (name === 'font-src' && s === 'data:')), `${name} ${policy[name]}`);
+    assert.ok(policy[name].every((s) => ["'self'", "'none'"].includes(s) || (hashesAllowed && isHash(s)) || inPage(name, s)), `${name} ${policy[name]}`);
   }
 });
 

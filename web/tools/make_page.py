@@ -6,15 +6,17 @@ scripts and the window descriptions, and its web app manifest.
     make_page.py --template HTML --window UI [--panel UI...] --pictures DIR --font TTF
                  --manifest JSON --minifier ESBUILD [--stylesheet CSS...]
                  [--narrow-stylesheet CSS] [--sideways-stylesheet CSS]
-                 [--inline-font URL=WOFF2...] --out FILE --manifest-out FILE
+                 [--inline URL=FILE...] --out FILE --manifest-out FILE
 
 TTF: the face the descriptions' fonts are drawn in, for its line height. MANIFEST: the web app
 manifest, whose description the page gives too; it is written to the manifest's output with
 the window's background as its background and theme colours. ESBUILD: the minifier of the inline styles
-and scripts. URL=WOFF2: the stylesheets' url("URL") of a face is that file, put into the page as
-a data: URL (the policy's font-src allows that alone), so that the captions are drawn in their
-face from the page's first paint on, with no moment of invisible text or of a fallback face
-that would move them when the face comes.
+and scripts. URL=FILE: the styles' url("URL") (of the stylesheets or of the layout) is FILE, a
+WOFF2 face or a PNG, put into the page as a data: URL (the policy allows data: for fonts and
+images alone): the face, so that the captions are drawn in it from the page's first paint on,
+with no moment of invisible text or of a fallback face that would move them when the face
+comes; the first view's glyph, so that the main button is whole in that paint too, on a
+network slow enough to keep every file of the page waiting.
 
 The page's styles are in the page itself, minified, so that its first paint waits for no
 other file: the given stylesheets, then the layout made from the descriptions, then the
@@ -95,16 +97,22 @@ def inline(tag: str, text: str) -> str:
     return f"<{tag}>{text}</{tag}>\n"
 
 
-def with_inline_fonts(styles: str, fonts: list[str]) -> str:
-    """The styles with each url("URL") of the given URL=WOFF2 pairs the file's data: URL."""
-    for pair in fonts:
+INLINE_TYPES = {".woff2": "font/woff2", ".png": "image/png"}
+
+
+def with_inline_files(styles: str, files: list[str]) -> str:
+    """The styles with each url("URL") of the given URL=FILE pairs the file's data: URL."""
+    for pair in files:
         url, _, path = pair.partition("=")
         quoted = f'url("{url}")'
-        if not path or quoted not in styles:
-            raise SystemExit(f"make_page: no stylesheet has {quoted} to put {path or 'a face'} in its place")
+        kind = INLINE_TYPES.get(os.path.splitext(path)[1])
+        if kind is None:
+            raise SystemExit(f"make_page: {path or url}: only {', '.join(INLINE_TYPES)} files go into the page")
+        if quoted not in styles:
+            raise SystemExit(f"make_page: no style has {quoted} to put {path} in its place")
         with open(path, "rb") as stream:
             data = base64.b64encode(stream.read()).decode("ascii")
-        styles = styles.replace(quoted, f'url("data:font/woff2;base64,{data}")')
+        styles = styles.replace(quoted, f'url("data:{kind};base64,{data}")')
     return styles
 
 
@@ -127,7 +135,7 @@ def write_page() -> None:
     parser.add_argument("--stylesheet", action="append", default=[])
     parser.add_argument("--narrow-stylesheet")
     parser.add_argument("--sideways-stylesheet")
-    parser.add_argument("--inline-font", action="append", default=[])
+    parser.add_argument("--inline", action="append", default=[])
     parser.add_argument("--out", required=True)
     parser.add_argument("--manifest-out", required=True)
     args = parser.parse_args()
@@ -147,7 +155,6 @@ def write_page() -> None:
     for path in args.stylesheet:
         with open(path, encoding="utf-8") as stream:
             styles += stream.read()
-    styles = with_inline_fonts(styles, args.inline_font)
     styles += f":root {{\n  --window-background: {background};\n}}\n"
     layout = LayoutWriter(args.pictures, LineHeights(args.font))
     styles += layout.stylesheet(window, panels)
@@ -161,6 +168,7 @@ def write_page() -> None:
         narrow += f"@media {SIDEWAYS_MEDIA} {{\n{sideways}{sideways_stylesheet(window, panels)}}}\n"
     if narrow:
         styles += f"@media not all and {wide_media(window)} {{\n{narrow}}}\n"
+    styles = with_inline_files(styles, args.inline)
 
     def script(indent: str, name: str) -> str:
         with open(os.path.join(os.path.dirname(args.template), name), encoding="utf-8") as stream:

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Gloamrun developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The captions and figures are readable from the page's first paint, however slowly the rest
-// comes: while the page's code and any font file are held back by the server, the main
-// button's caption and the figures are drawn (their pixels photographed stand apart from the
-// box's background), and once everything has come no control has moved or changed its size,
-// and the page keeps the layout it chose at first.
+// comes: while the page's code, any font file and the glyph files are held back by the
+// server, the main button's caption, its glyph and the figures are drawn (their pixels
+// photographed stand apart from the box's background), and once everything has come no control
+// has moved or changed its size, and the page keeps the layout it chose at first.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { PNG } from 'pngjs';
@@ -15,8 +15,10 @@ import { inEachBrowser } from '../harness/site.mjs';
 // What the first paint shows in text: the main button's caption, the figures and their names.
 const TEXTS = ['BitBtn1', 'Label1', 'lblScore', 'Label2', 'lblCredits', 'Label3', 'lblArrows', 'Label5', 'lblOil'];
 // Held back: the page's code (so the look is the first paint's, before any script of the
-// page's files has run) and every font file the page might ask for.
-const HELD = ['main.js', /\.woff2$/];
+// page's files has run), every font file the page might ask for, and the glyphs' files.
+const HELD = ['main.js', /\.woff2$/, /^glyphs\//];
+// The control whose glyph the first paint shows, left of its caption.
+const GLYPH = 'BitBtn1';
 const VIEWPORTS = [
   { name: 'the window', viewport: WIDE, layout: 'desktop' },
   { name: 'a phone', viewport: PHONE, layout: 'column' },
@@ -69,13 +71,30 @@ function textPixels(photo, scale, { x, y, width, height }) {
   }).length;
 }
 
-// What the texts look like now, drawn: each one's boxes and text pixels.
+// The pixels left of the button's caption, across its height clear of its border and focus
+// frame, that are green (the gem's colour, which neither the face nor the frame has): the
+// glyph's, drawn or not.
+function glyphPixels(photo, scale, { box, text }) {
+  const inset = 6;
+  let green = 0;
+  for (let py = Math.floor((box.y + inset) * scale); py < Math.ceil((box.y + box.height - inset) * scale); py++) {
+    for (let px = Math.floor((box.x + inset) * scale); px < Math.floor(text.x * scale); px++) {
+      const at = (py * photo.width + px) * 4;
+      const [r, g, b] = [photo.data[at], photo.data[at + 1], photo.data[at + 2]];
+      if (g > r + 48 && g > b + 48) green += 1;
+    }
+  }
+  return green;
+}
+
+// What the texts look like now, drawn: each one's boxes and text pixels, and the glyph's pixels.
 async function photographTexts(page) {
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   const boxes = await page.evaluate(textBoxes, TEXTS);
   const photo = PNG.sync.read(Buffer.from(await page.screenshot()));
   const scale = photo.width / (await page.evaluate(() => innerWidth));
-  return Object.fromEntries(TEXTS.map((id) => [id, { ...boxes[id], pixels: textPixels(photo, scale, boxes[id].text) }]));
+  const texts = Object.fromEntries(TEXTS.map((id) => [id, { ...boxes[id], pixels: textPixels(photo, scale, boxes[id].text) }]));
+  return { ...texts, glyph: glyphPixels(photo, scale, boxes[GLYPH]) };
 }
 
 inEachBrowser('Captions from the first paint', (suite) => {
@@ -102,6 +121,8 @@ inEachBrowser('Captions from the first paint', (suite) => {
         const unread = TEXTS.filter((id) => first[id].pixels * 2 < last[id].pixels).map((id) => `${id}: ${first[id].pixels} text pixels at first, ${last[id].pixels} at last`);
         assert.deepEqual(unread, [], 'texts not drawn while the rest was on its way');
         assert.ok(TEXTS.every((id) => last[id].pixels > 0), 'every text drawn at last');
+        assert.ok(last.glyph > 0, `${GLYPH}'s glyph drawn at last`);
+        assert.ok(first.glyph * 2 >= last.glyph, `${GLYPH}'s glyph while the rest was on its way: ${first.glyph} of its pixels at first, ${last.glyph} at last`);
         const moved = TEXTS.filter((id) => JSON.stringify({ ...first[id], pixels: 0 }) !== JSON.stringify({ ...last[id], pixels: 0 }))
           .map((id) => `${id}: ${JSON.stringify({ box: first[id].box, text: first[id].text })} at first, ${JSON.stringify({ box: last[id].box, text: last[id].text })} at last`);
         assert.deepEqual(moved, [], 'controls or texts that moved once everything had come');

@@ -75,14 +75,16 @@ inEachBrowser('Offline and installable', (suite) => {
       await playUntil(again, new Referee(), BY_MOUSE);
       await again.click('#BitBtn8');
       assert.ok((await look(again)).shopOpen, 'the shop did not open');
-      // The pictures drawn, and every glyph of the window and the shop at hand.
+      // The pictures drawn, and every glyph of the window and the shop at hand (one in the page
+      // itself, as a data: URL, is at hand with it).
       await again.waitForFunction(() => [...document.querySelectorAll('img.picture')].every((img) => img.complete && img.naturalWidth > 0));
       const glyphs = await again.evaluate(() => Promise.all([...document.querySelectorAll('.glyph')].map(async (button) => {
         const address = /url\("?([^")]*)"?\)/.exec(getComputedStyle(button, '::before').backgroundImage)[1];
+        if (address.startsWith('data:image/png;base64,')) return `${button.id}'s in the page`;
         const response = await fetch(address).catch((error) => ({ status: error.message }));
         return `${address.split('/').pop().split('?')[0]} ${response.status}`;
       })));
-      assert.ok(glyphs.length >= 5 && glyphs.every((glyph) => glyph.endsWith(' 200')), glyphs.join(', '));
+      assert.ok(glyphs.length >= 5 && glyphs.every((glyph) => glyph.endsWith(' 200') || glyph.endsWith(' in the page')), glyphs.join(', '));
 
       const kept = await again.evaluate(async () => {
         const hex = (buffer) => [...new Uint8Array(buffer)].map((b) => b.toString(16).padStart(2, '0')).join('');

@@ -166,7 +166,8 @@ inEachBrowser('Updates', (suite) => {
         .filter((button) => !button.hidden)
         .map((button) => getComputedStyle(button, '::before').backgroundImage));
       assert.ok(glyphs.some((image) => image.includes('chest-yellow.png')), glyphs.join(', '));
-      await open.page.evaluate((images) => Promise.all(images.map((image) => fetch(/url\("?([^")]*)"?\)/.exec(image)[1]))), glyphs);
+      const glyphFiles = glyphs.map((image) => /url\("?([^")]*)"?\)/.exec(image)[1]).filter((address) => !address.startsWith('data:'));
+      await open.page.evaluate((addresses) => Promise.all(addresses.map((address) => fetch(address))), glyphFiles);
       const loaded = await open.page.evaluate(filesLoaded, CLEAR_CACHE);
       assert.ok(loaded.some(({ address }) => /^pictures\/shop-\d+\.webp\?/.test(address)), 'the shop\'s picture was not loaded');
       assert.ok(loaded.some(({ address }) => address.startsWith('glyphs/chest-yellow.png?')), 'the inventory\'s glyph was not loaded');

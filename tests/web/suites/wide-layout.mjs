@@ -16,6 +16,13 @@ import { mainWindow, shopPanel } from '../harness/ui-form.mjs';
 
 const RESOURCES = new URL('../../../resources/', import.meta.url);
 const sha = (bytes) => createHash('sha256').update(bytes).digest('hex');
+// Whether a background image is the game's glyph of that name: its file, or its bytes in the
+// page itself as a data: URL.
+function isGlyph(image, name) {
+  const inPage = /^url\("?data:image\/png;base64,([^")]*)"?\)$/.exec(image);
+  if (inPage === null) return image.includes(`/glyphs/${name}.png`);
+  return sha(Buffer.from(inPage[1], 'base64')) === sha(readFileSync(new URL(`glyphs/${name}.png`, RESOURCES)));
+}
 
 // The heights of the desktop's labels that fit their text (Qt's size hint for Liberation Sans
 // Bold at these pixel sizes).
@@ -100,7 +107,7 @@ function differences(c, m) {
     }
   }
   if (c.glyph) {
-    if (!m.glyph.image.includes(`${c.glyph}.png`)) found.push(`${c.name}: glyph ${m.glyph.image}`);
+    if (!isGlyph(m.glyph.image, c.glyph)) found.push(`${c.name}: glyph ${m.glyph.image.slice(0, 80)}`);
     differ('glyph size', `${m.glyph.width}x${m.glyph.height}`, '16pxx16px');
     // The 16-pixel glyph stands 4 pixels left of the caption, the two centred together.
     if (!m.caption) found.push(`${c.name}: no caption`);

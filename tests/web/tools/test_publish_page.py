@@ -3,7 +3,7 @@
 """Publishing the page on small made-up pages: every address of a page file carries the
 version of the file as published, which covers the files it names in turn; the policy lists
 the hash of each inline block; the service worker keeps what a visit needs; and the page's
-texts are escaped."""
+texts are escaped, and the files put into its styles as data: URLs."""
 from __future__ import annotations
 
 import base64
@@ -183,6 +183,41 @@ class PageTexts(unittest.TestCase):
     def test_an_unknown_placeholder(self):
         with self.assertRaisesRegex(SystemExit, r"unknown placeholder near '\{\{titel\}\}"):
             make_page.fill_texts("<title>{{titel}}</title>", {"title": "x"})
+
+
+class InlineFiles(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.addCleanup(self.folder.cleanup)
+
+    def file(self, name: str, data: bytes) -> str:
+        path = os.path.join(self.folder.name, name)
+        with open(path, "wb") as stream:
+            stream.write(data)
+        return path
+
+    def test_every_url_of_a_file_becomes_its_data(self):
+        face, glyph = self.file("face.woff2", b"wOF2"), self.file("gem.png", b"\x89PNG")
+        styles = 'a{src:url("fonts/face.woff2")} b{background:url("glyphs/gem.png")} c{background:url("glyphs/gem.png")} d{background:url("glyphs/other.png")}'
+        inlined = make_page.with_inline_files(styles, [f"fonts/face.woff2={face}", f"glyphs/gem.png={glyph}"])
+        png = base64.b64encode(b"\x89PNG").decode()
+        self.assertEqual(
+            inlined,
+            f'a{{src:url("data:font/woff2;base64,{base64.b64encode(b"wOF2").decode()}")}} '
+            f'b{{background:url("data:image/png;base64,{png}")}} c{{background:url("data:image/png;base64,{png}")}} '
+            'd{background:url("glyphs/other.png")}',
+        )
+
+    def test_what_cannot_go_in_stops_the_build(self):
+        glyph = self.file("gem.png", b"\x89PNG")
+        cases = [
+            ('b{background:url("glyphs/gem.png")}', f"glyphs/gem.gif={self.file('gem.gif', b'GIF8')}", r"only \.woff2, \.png files"),
+            ('b{background:url("glyphs/gem.png")}', "glyphs/gem.png", r"only \.woff2, \.png files"),
+            ("b{background:url(glyphs/gem.png)}", f"glyphs/gem.png={glyph}", r'no style has url\("glyphs/gem.png"\)'),
+        ]
+        for styles, pair, message in cases:
+            with self.subTest(pair=pair), self.assertRaisesRegex(SystemExit, message):
+                make_page.with_inline_files(styles, [pair])
 
 
 if __name__ == "__main__":
