@@ -49,14 +49,19 @@ export async function reloadGame(page) {
 }
 
 // Presses the main button by mouse until the window is as wanted; an enemy is passed by (so
-// that it may spot the player), a victim robbed. Returns the window.
+// that it may spot the player), a victim robbed. Returns the window. One that is never reached
+// fails with the last window seen and how many different ones the presses showed (one alone:
+// the presses did nothing).
 export async function pressUntil(page, wanted, what, most = 200) {
+  const windows = new Set();
+  let seen;
   for (let presses = 0; presses < most; presses++) {
-    const seen = await look(page);
+    seen = await look(page);
     if (wanted(seen)) return seen;
+    windows.add(JSON.stringify(seen));
     await page.click(pendingOf(seen) === 'enemy' ? '#BitBtn2' : '#BitBtn1');
   }
-  return assert.fail(`${what}: not reached in ${most} presses`);
+  return assert.fail(`${what}: not reached in ${most} presses, which showed ${windows.size} different windows; the last: ${JSON.stringify(seen)}`);
 }
 
 // Lines the page wrote to the console about the game, since the array was last emptied.
