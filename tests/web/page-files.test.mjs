@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built page's files hold to a strict Content-Security-Policy: everything from the page's
 // own site, scripts only from its files and the WebAssembly compiler, its face only from the
-// page itself (a data: URL in its styles) and pictures from the site or from the page itself, no eval anywhere in the page, and a script or style
-// in the page itself only by its hash: each such block's hash in the policy, and no other hash. (That browsers enforce it: suites/policy.mjs.)
+// page itself (a data: URL in its styles) and pictures from the site or the page itself, no
+// eval anywhere in the page, and a script or style in the page itself only by its hash: each
+// such block's hash in the policy, and no other hash. (That browsers enforce it:
+// suites/policy.mjs.)
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { readFileSync, readdirSync } from 'node:fs';
